@@ -1,0 +1,33 @@
+#include "configfiles/lookups_win.h"
+
+#include "configfiles/catalogue_win.h"
+#include "configfiles/nametables.h"
+
+namespace {
+
+void WarnUndefinedName(const char* name) {
+    ShowMessage(nullptr,
+                FormatMessageText("%s\r\n%s\r\n%s", MessageText(IDS_WARNING_UndefinedKey), name,
+                                  MessageText(IDS_ConfigWasIgnored)),
+                MB_OK | MB_ICONWARNING);
+}
+
+int LookupOrWarn(int found, const char* name, int unknownResult) {
+    if (name[0] == '\0') return 0;
+    if (found != kNotFound) return found;
+    WarnUndefinedName(name);
+    return unknownResult;
+}
+
+}  // namespace
+
+int LookupMessageId(const char* name) {
+    int id = FindMessageId(name);
+    if (id != kNotFound) return id;
+    ReportUnknownMessageKey(name);
+    return 0;
+}
+
+int LookupCommandId(const char* name) { return LookupOrWarn(FindCommandId(name), name, kUnknownCommand); }
+int LookupKeyName(const char* name) { return LookupOrWarn(FindKeyName(name), name, 0); }
+int LookupStdImage(const char* name) { return LookupOrWarn(FindStdImage(name), name, 0); }

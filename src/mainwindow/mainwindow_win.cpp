@@ -1,0 +1,126 @@
+#include "mainwindow/mainwindow_win.h"
+
+#include "mainwindow/commands_win.h"
+#include "shell/handles_win.h"
+#include "shell/startup_win.h"
+#include "shell/version.h"
+
+#include <shlwapi.h>
+
+namespace {
+
+MainWindowState g_main;
+
+// Creation sequence: children are created at zero size and placed by the
+// first WM_SIZE. Pages and settings come later, with WMU_LOADSETTINGS.
+LRESULT OnCreate(HWND hwnd) {
+    g_main = MainWindowState();
+    g_main.hwnd = hwnd;
+    g_main.tabActivityTick = GetTickCount();
+    g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
+    return 0;
+}
+
+void OnDestroy(HWND hwnd) {
+    KillTimer(hwnd, g_main.layoutTimer);
+    PostQuitMessage(0);
+}
+
+// Text copied in this program would vanish with its window; put a plain
+// copy on the clipboard so it outlives the process.
+void KeepClipboardText(HWND hwnd) {
+    if (!OpenClipboard(hwnd)) return;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    if (text) {
+        SIZE_T size = lstrlenA(text) + 1;
+        UniqueGlobal copy(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size));
+        char* target = copy ? static_cast<char*>(GlobalLock(copy.get())) : nullptr;
+        if (target) {
+            CopyMemory(target, text, size);
+            GlobalUnlock(copy.get());
+        }
+        // Unlock before EmptyClipboard frees the block that was read.
+        GlobalUnlock(data);
+        if (target) {
+            EmptyClipboard();
+            if (SetClipboardData(CF_TEXT, copy.get())) copy.release();
+        }
+    }
+    CloseClipboard();
+}
+
+// Close sequence; also reached through IDM_FILE_CLOSE, IDM_FILE_EXIT and
+// IDM_TASK_EXIT.
+void OnClose(HWND hwnd) {
+    DeleteObject(Shell().uiFont);
+    Shell().uiFont = nullptr;
+    KeepClipboardText(hwnd);
+    DestroyWindow(hwnd);
+}
+
+// Until the settings file is read here, applying the settings means showing
+// the window.
+void OnLoadSettings(HWND hwnd) {
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+}
+
+// A second instance asks this one to come to the front.
+void OnActivateRequest(HWND hwnd) {
+    if (IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
+    if (IsWindowVisible(hwnd))
+        SetForegroundWindow(hwnd);
+    else
+        ShowWindow(hwnd, SW_SHOW);
+}
+
+LRESULT OnQueryEndSession(HWND hwnd) {
+    SendMessageA(hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
+    return 0;
+}
+
+}  // namespace
+
+const MainWindowState& MainWindow() { return g_main; }
+MainWindowState& MainWindowMutable() { return g_main; }
+
+bool RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = MainWindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(103));
+    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(104), IMAGE_ICON, 16, 16, 0));
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    wc.lpszClassName = kMainWindowClass;
+    // A test process starts the program more than once; the class stays.
+    return RegisterClassExA(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND CreateMainWindow(HINSTANCE instance) {
+    char title[64];
+    wnsprintfA(title, sizeof title, "%s v%s", "Jotwick", FormatVersion(ProgramVersion));
+    return CreateWindowExA(0, kMainWindowClass, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+}
+
+void RelayoutMainWindow() {
+    RECT rc;
+    GetClientRect(g_main.hwnd, &rc);
+    SendMessageA(g_main.hwnd, WM_SIZE, 0, MAKELPARAM(rc.right - rc.left, rc.bottom - rc.top));
+}
+
+LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CREATE: return OnCreate(hwnd);
+    case WM_DESTROY: OnDestroy(hwnd); return 0;
+    case WM_CLOSE: OnClose(hwnd); return 0;
+    case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
+    case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
+    case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;
+    case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}

@@ -1,0 +1,63 @@
+// Helpers shared by the tests that run under Wine.
+#pragma once
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// "Z:\..." for a path of the Linux file system that builds and tests share.
+std::string WinPath(const std::string& unixPath);
+
+// A program folder of its own in the temporary folder: config\ copied from
+// the source tree, memo\ created on request. Removed with everything in it.
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool withMemo = true, bool withConfig = true);
+    ~TempProgramFolder();
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+
+    const std::string& Path() const { return path_; }          // ends in a backslash
+    std::string ModulePath() const { return path_ + "Jotwick.exe"; }
+    std::string File(const std::string& relative) const { return path_ + relative; }
+    void WriteFile(const std::string& relative, const std::string& bytes) const;
+    std::string ReadFile(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+    // Names of every file and folder below the folder, sorted.
+    std::vector<std::string> Listing() const;
+
+private:
+    std::string path_;
+};
+
+void CopyFolder(const std::string& from, const std::string& to);
+void DeleteFolder(const std::string& path);
+
+struct RecordedBox {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+// Replaces every message box of the program while it lives: records each
+// call and answers with the queued answers in turn (IDOK when none is left).
+class ScriptedMessageBoxes {
+public:
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    void Answer(int answer) { answers_.push_back(answer); }
+    const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+
+private:
+    static int Hook(HWND owner, const char* text, const char* caption, UINT type);
+    std::deque<int> answers_;
+    std::vector<RecordedBox> boxes_;
+};
+
+// Dispatches the queued messages of this thread for about ms milliseconds.
+void PumpMessages(DWORD ms);
+
+// Reads a window's text.
+std::string WindowText(HWND hwnd);
