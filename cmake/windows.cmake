@@ -85,3 +85,13 @@ foreach(src ${JOTWICK_FUZZ_TARGETS})
     COMMAND sh -c "mkdir -p '${NATIVE_DIR}/corpus_${name}' '${corpus}' && exec '${NATIVE_DIR}/${name}' -max_total_time=10 -timeout=5 '${NATIVE_DIR}/corpus_${name}' '${corpus}'")
   set_tests_properties(native_${name} PROPERTIES TIMEOUT 120)
 endforeach()
+
+# Benchmarks: built with everything, run by hand (not tests).
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/*_bench.cpp)
+foreach(src ${BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  string(REGEX REPLACE "_bench$" "" name ${name})
+  add_executable(bench_${name} ${src})
+  target_link_libraries(bench_${name} PRIVATE test_support)
+  add_dependencies(bench_${name} Jotwick)
+endforeach()

@@ -1,0 +1,69 @@
+#include "processdriver.h"
+
+void InstallProgram(const TempProgramFolder& folder) {
+    CopyFileA(WinPath(JOTWICK_STAGE_DIR "/Jotwick.exe").c_str(), folder.ModulePath().c_str(), FALSE);
+}
+
+ProgramProcess::~ProgramProcess() {
+    if (info_.hProcess) {
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hProcess);
+        CloseHandle(info_.hThread);
+    }
+}
+
+bool ProgramProcess::Start(const TempProgramFolder& folder, const std::string& arguments) {
+    std::string commandLine = "\"" + folder.ModulePath() + "\" " + arguments;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    return CreateProcessA(folder.ModulePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.Path().c_str(), &si, &info_) != FALSE;
+}
+
+bool ProgramProcess::WaitForExit(DWORD ms) { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
+
+DWORD ProgramProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+}
+
+namespace {
+struct WindowSearch {
+    DWORD pid;
+    const char* className;
+    bool mustBeVisible;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lParam) {
+    WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    char cls[64] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (pid == search->pid && lstrcmpA(cls, search->className) == 0 &&
+        (!search->mustBeVisible || IsWindowVisible(hwnd))) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+HWND ProgramProcess::WaitForWindow(const char* className, DWORD ms, bool mustBeVisible) const {
+    DWORD start = GetTickCount();
+    for (;;) {
+        WindowSearch search = {info_.dwProcessId, className, mustBeVisible, nullptr};
+        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found) return search.found;
+        if (GetTickCount() - start > ms) return nullptr;
+        if (WaitForSingleObject(info_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
+    }
+}
+
+std::string MessageBoxText(HWND box) {
+    char text[1024] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    return text;
+}

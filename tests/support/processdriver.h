@@ -1,0 +1,34 @@
+// Starting the staged Jotwick.exe in a program folder of a test's own, and
+// watching its windows from outside, as a user would see them.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "testsupport.h"
+
+// Copies the staged Jotwick.exe into the folder.
+void InstallProgram(const TempProgramFolder& folder);
+
+class ProgramProcess {
+public:
+    ProgramProcess() = default;
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    bool Start(const TempProgramFolder& folder, const std::string& arguments = "");
+    DWORD Id() const { return info_.dwProcessId; }
+    // Waits for the process to end; false on time-out.
+    bool WaitForExit(DWORD ms);
+    DWORD ExitCode() const;
+    // The first visible top-level window of the given class that belongs to
+    // the process, waiting up to ms; nullptr when none appears.
+    HWND WaitForWindow(const char* className, DWORD ms, bool mustBeVisible = true) const;
+
+private:
+    PROCESS_INFORMATION info_ = {};
+};
+
+// The text of a standard message box (its static text control).
+std::string MessageBoxText(HWND box);
