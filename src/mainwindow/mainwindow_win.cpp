@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow_win.h"
 
 #include "mainwindow/commands_win.h"
+#include "mainwindow/windowstate_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
 #include "shell/version.h"
@@ -15,6 +16,7 @@ MainWindowState g_main;
 // first WM_SIZE. Pages and settings come later, with WMU_LOADSETTINGS.
 LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
+    ResetWindowShowState();
     g_main.hwnd = hwnd;
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
@@ -53,6 +55,12 @@ void KeepClipboardText(HWND hwnd) {
 // Close sequence; also reached through IDM_FILE_CLOSE, IDM_FILE_EXIT and
 // IDM_TASK_EXIT.
 void OnClose(HWND hwnd) {
+    // With a tray icon the close box only hides the window.
+    if (HasTrayIcon() && !g_main.exitRequested) {
+        ShowWindow(hwnd, SW_HIDE);
+        return;
+    }
+    if (g_main.exitRequested) RemoveTrayIcon();
     DeleteObject(Shell().uiFont);
     Shell().uiFont = nullptr;
     KeepClipboardText(hwnd);
@@ -73,6 +81,13 @@ void OnActivateRequest(HWND hwnd) {
         SetForegroundWindow(hwnd);
     else
         ShowWindow(hwnd, SW_SHOW);
+}
+
+void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
+    if (mouseMessage == WM_LBUTTONDOWN) {
+        ShowWindow(hwnd, SW_SHOW);
+        SetForegroundWindow(hwnd);
+    }
 }
 
 LRESULT OnQueryEndSession(HWND hwnd) {
@@ -119,7 +134,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
+    case WM_ACTIVATEAPP: ApplyWindowShade(hwnd, wParam != 0); return 0;
     case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;
+    case WMU_TRAYNOTIFY: OnTrayNotify(hwnd, LOWORD(lParam)); return 0;
     case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);

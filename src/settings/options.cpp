@@ -1,0 +1,6 @@
+#include "settings/options.h"
+
+Options& AppOptions() {
+    static Options options;
+    return options;
+}
