@@ -1,6 +1,9 @@
 #include "mainwindow/mainwindow_win.h"
 
+#include "editor/editor_win.h"
+#include "editor/statusbar_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/notify_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
 #include "shell/version.h"
@@ -16,6 +19,8 @@ MainWindowState g_main;
 LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     g_main.hwnd = hwnd;
+    if (!CreateEditors(hwnd)) return -1;
+    CreateStatusBar(hwnd);
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
@@ -55,6 +60,7 @@ void KeepClipboardText(HWND hwnd) {
 void OnClose(HWND hwnd) {
     DeleteObject(Shell().uiFont);
     Shell().uiFont = nullptr;
+    RestoreEditorProcedures();
     KeepClipboardText(hwnd);
     DestroyWindow(hwnd);
 }
@@ -118,6 +124,8 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_DESTROY: OnDestroy(hwnd); return 0;
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
+    case WM_ACTIVATE: if (wParam) FocusCurrentEditor(); return 0;
+    case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
     case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;
     case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
