@@ -1,6 +1,9 @@
 #include "mainwindow/mainwindow_win.h"
 
+#include "editor/editor_win.h"
+#include "editor/statusbar_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/notify_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
@@ -18,6 +21,8 @@ LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     ResetWindowShowState();
     g_main.hwnd = hwnd;
+    if (!CreateEditors(hwnd)) return -1;
+    CreateStatusBar(hwnd);
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
@@ -63,6 +68,7 @@ void OnClose(HWND hwnd) {
     if (g_main.exitRequested) RemoveTrayIcon();
     DeleteObject(Shell().uiFont);
     Shell().uiFont = nullptr;
+    RestoreEditorProcedures();
     KeepClipboardText(hwnd);
     DestroyWindow(hwnd);
 }
@@ -133,6 +139,8 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_DESTROY: OnDestroy(hwnd); return 0;
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
+    case WM_ACTIVATE: if (wParam) FocusCurrentEditor(); return 0;
+    case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
     case WM_ACTIVATEAPP: ApplyWindowShade(hwnd, wParam != 0); return 0;
     case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;

@@ -1,0 +1,252 @@
+#include "editor/editor_win.h"
+
+#include "configfiles/catalogue_win.h"
+#include "editor/richedit_win.h"
+#include "editor/richstream_win.h"
+#include "mainwindow/mainwindow_win.h"
+#include "shell/startup_win.h"
+
+#include <commdlg.h>
+
+#include <cstring>
+
+namespace {
+
+EditorState g_editor;
+CarryBufferAllocator g_carryAllocator = nullptr;
+
+constexpr LONG kTextLimit = 0xFFFFFF;
+constexpr int kLeftMargin = 6;
+constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
+
+// ES_DISABLENOSCROLL keeps the vertical scroll bar in place from the start:
+// a rich edit that has to add its bar in the middle of a stream-in lays the
+// whole text out again and again (10 MB: 38.7 s without, 7.1 s with it).
+constexpr DWORD kWrapEditorStyle = WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_DISABLENOSCROLL;
+constexpr DWORD kNoWrapEditorStyle = WS_CHILD | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_DISABLENOSCROLL;
+
+HWND CreateEditor(HWND parent, DWORD style, int id) {
+    return CreateWindowExA(0, "RichEdit20A", "", style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Shell().richEdit, nullptr);
+}
+
+// Each step goes to the wrap editor first, then to the no-wrap editor.
+void SetUpEditors() {
+    HWND both[2] = {g_editor.wrapEditor, g_editor.noWrapEditor};
+    for (HWND e : both) RichEdit_ExLimitText(e, kTextLimit);
+    // Dual-font mode would switch the font of Latin text typed on an Asian
+    // keyboard layout behind the page font's back.
+    for (HWND e : both) RichEdit_SetLangOptions(e, RichEdit_GetLangOptions(e) & ~IMF_DUALFONT);
+    for (HWND e : both) RichEdit_AutoUrlDetect(e, true);
+    for (HWND e : both) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE);
+    for (HWND e : both) RichEdit_SetLeftMargin(e, kLeftMargin);
+    // Both stock procedures are saved before either subclass is installed.
+    g_editor.wrapStockProc = reinterpret_cast<WNDPROC>(GetWindowLongA(g_editor.wrapEditor, GWL_WNDPROC));
+    g_editor.noWrapStockProc = reinterpret_cast<WNDPROC>(GetWindowLongA(g_editor.noWrapEditor, GWL_WNDPROC));
+    for (HWND e : both) SetWindowLongA(e, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
+    g_editor.current = g_editor.wrapEditor;
+    ShowWindow(g_editor.current, SW_SHOW);
+}
+
+void* AllocateCarryBuffer(SIZE_T size) {
+    if (g_carryAllocator) return g_carryAllocator(size);
+    return VirtualAlloc(nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+}
+
+// The text of an editor on its way to the other one.
+struct CarriedText {
+    char* text = nullptr;
+    CHARRANGE selection = {0, 0};
+    bool modified = false;
+    ~CarriedText() {
+        if (text) VirtualFree(text, 0, MEM_RELEASE);
+    }
+};
+
+bool TakeText(HWND editor, CarriedText& carried) {
+    carried.modified = RichEdit_GetModify(editor);
+    carried.selection = RichEdit_GetSel(editor);
+    SIZE_T size = static_cast<SIZE_T>(GetWindowTextLengthA(editor)) + 1;
+    carried.text = static_cast<char*>(AllocateCarryBuffer(size));
+    if (!carried.text) return false;
+    RichEdit_SetSel(editor, 0, -1);
+    RichEdit_GetSelText(editor, carried.text);
+    return true;
+}
+
+void ReportNoMemoryForSwitch() {
+    char system[256] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0,
+                   system, sizeof system, nullptr);
+    ShowMessage(MainWindow().hwnd, FormatMessageText("SwitchWrap:%s", system), MB_ICONERROR);
+}
+
+void ShowAndFocus(HWND editor) {
+    ShowWindow(editor, SW_SHOW);
+    SetFocus(editor);
+}
+
+// Selects everything, runs the change, and puts selection and modify flag
+// back: paragraph formats only reach the selected paragraphs.
+void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
+    HDC dc = GetDC(editor);
+    int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(editor, dc);
+    int step = TabStopTwips(templateUnits, LOWORD(GetDialogBaseUnits()), dpiX);
+    PARAFORMAT format = {};
+    format.cbSize = sizeof format;
+    format.dwMask = PFM_TABSTOPS;
+    format.cTabCount = MAX_TAB_STOPS;
+    for (int i = 0; i < MAX_TAB_STOPS; ++i) format.rgxTabs[i] = step * (i + 1);
+    CHARRANGE selection = RichEdit_GetSel(editor);
+    bool modified = RichEdit_GetModify(editor);
+    RichEdit_SetSel(editor, 0, -1);
+    RichEdit_SetParaFormat(editor, format);
+    RichEdit_SetSel(editor, selection);
+    RichEdit_SetModify(editor, modified);
+}
+
+bool CurrentPageReadOnly() {
+    // The page store makes the editor read-only exactly when the page file
+    // is (on every load), so the control's state answers for the page.
+    return (GetWindowLongA(g_editor.current, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+}  // namespace
+
+const EditorState& Editors() { return g_editor; }
+EditorState& EditorsMutable() { return g_editor; }
+HWND CurrentEditor() { return g_editor.current; }
+
+void SetCarryBufferAllocator(CarryBufferAllocator allocator) { g_carryAllocator = allocator; }
+
+bool CreateEditors(HWND mainWindow) {
+    int autoCopyMode = g_editor.autoCopyMode;
+    g_editor = EditorState();
+    g_editor.autoCopyMode = autoCopyMode;
+    g_editor.wrapEditor = CreateEditor(mainWindow, kWrapEditorStyle, kWrapEditorId);
+    g_editor.noWrapEditor = CreateEditor(mainWindow, kNoWrapEditorStyle, kNoWrapEditorId);
+    if (!g_editor.wrapEditor || !g_editor.noWrapEditor) {
+        ShowMessage(mainWindow, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
+        return false;
+    }
+    SetUpEditors();
+    return true;
+}
+
+void RestoreEditorProcedures() {
+    if (g_editor.wrapEditor && g_editor.wrapStockProc)
+        SetWindowLongA(g_editor.wrapEditor, GWL_WNDPROC, reinterpret_cast<LONG>(g_editor.wrapStockProc));
+    if (g_editor.noWrapEditor && g_editor.noWrapStockProc)
+        SetWindowLongA(g_editor.noWrapEditor, GWL_WNDPROC, reinterpret_cast<LONG>(g_editor.noWrapStockProc));
+}
+
+void SwitchWrap(bool wrap, bool carryText) {
+    HWND old = g_editor.current;
+    ShowWindow(old, SW_HIDE);
+    CarriedText carried;
+    if (carryText && !TakeText(old, carried)) {
+        // Without a copy the text would be lost with the reset: keep the old
+        // editor, untouched.
+        ReportNoMemoryForSwitch();
+        ShowAndFocus(old);
+        return;
+    }
+    g_editor.current = wrap ? g_editor.wrapEditor : g_editor.noWrapEditor;
+    ResetEditor(g_editor.wrapEditor);
+    ResetEditor(g_editor.noWrapEditor);
+    if (carryText) {
+        RichEdit_ReplaceSel(g_editor.current, carried.text, false);
+        RichEdit_SetSel(g_editor.current, carried.selection);
+        RichEdit_SetModify(g_editor.current, carried.modified);
+    }
+    RelayoutMainWindow();
+    ShowAndFocus(g_editor.current);
+}
+
+void ResetEditor(HWND editor) {
+    StreamInFromMemory(editor, SF_RTF, kEmptyDocument, sizeof kEmptyDocument - 1);
+    SetWindowTextA(editor, "");
+}
+
+void SetEditorReadOnly(bool readOnly) {
+    RichEdit_SetReadOnly(g_editor.current, readOnly);
+    RichEdit_SetBkgndColor(g_editor.current, GetSysColor(readOnly ? COLOR_3DFACE : COLOR_WINDOW));
+}
+
+void SetUrlDetect(bool on) {
+    RichEdit_AutoUrlDetect(g_editor.wrapEditor, on);
+    RichEdit_AutoUrlDetect(g_editor.noWrapEditor, on);
+}
+
+void SetTabWidth(int characters) {
+    int stop = TabStopUnits(characters);
+    for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
+        // Wine's rich edit does not implement EM_SETTABSTOPS (it answers 0);
+        // the same stops as a paragraph format work there.
+        if (!RichEdit_SetTabStops(e, 1, &stop)) SetTabStopsAsParagraphFormat(e, stop);
+    }
+}
+
+void ApplyPageFont(const LOGFONTA& font) {
+    CHARFORMATA format;
+    std::memset(&format, 0, sizeof format);
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_FACE;
+    format.yHeight = PointsFromLogHeight(g_editor.current, font.lfHeight) * 20;
+    if (font.lfWeight > FW_NORMAL) format.dwEffects |= CFE_BOLD;
+    if (font.lfItalic) format.dwEffects |= CFE_ITALIC;
+    if (font.lfUnderline) format.dwEffects |= CFE_UNDERLINE;
+    if (font.lfStrikeOut) format.dwEffects |= CFE_STRIKEOUT;
+    lstrcpynA(format.szFaceName, font.lfFaceName, LF_FACESIZE);
+    bool wrapModified = RichEdit_GetModify(g_editor.wrapEditor);
+    bool noWrapModified = RichEdit_GetModify(g_editor.noWrapEditor);
+    RichEdit_SetCharFormatAll(g_editor.wrapEditor, format);
+    RichEdit_SetCharFormatAll(g_editor.noWrapEditor, format);
+    RichEdit_SetModify(g_editor.wrapEditor, wrapModified);
+    RichEdit_SetModify(g_editor.noWrapEditor, noWrapModified);
+}
+
+bool ChooseEditorFont(HWND owner, LOGFONTA& font) {
+    CHOOSEFONTA choose = {};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = owner;
+    choose.lpLogFont = &font;
+    choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_NOSCRIPTSEL | CF_NOVERTFONTS;
+    return ChooseFontA(&choose) != FALSE;
+}
+
+int PointsFromLogHeight(HWND window, int lfHeight) {
+    HDC dc = GetDC(window);
+    int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(window, dc);
+    return PointsFromLogHeightDpi(lfHeight, dpiY);
+}
+
+RowCol GetCaretRowCol(HWND editor) {
+    LONG end = RichEdit_GetSel(editor).cpMax;
+    int line = RichEdit_LineFromChar(editor, end);
+    return RowColFromIndex(line, RichEdit_LineIndex(editor, line), end);
+}
+
+void SelectAllText(HWND editor) { RichEdit_SetSel(editor, 0, -1); }
+
+void SelectAllPlain(HWND edit) { Edit_SelectAllPlain(edit); }
+
+bool HasSelection(HWND editor) {
+    CHARRANGE range = RichEdit_GetSel(editor);
+    return range.cpMin != range.cpMax;
+}
+
+bool CanUndo(HWND editor) { return RichEdit_CanUndo(editor); }
+
+bool CanRedo(HWND editor) { return RichEdit_CanRedo(editor); }
+
+void AutoCopySelection() {
+    if (!AutoCopyApplies(g_editor.autoCopyMode, CurrentPageReadOnly())) return;
+    if (HasSelection(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
+}
+
+void FocusCurrentEditor() {
+    if (g_editor.current) SetFocus(g_editor.current);
+}

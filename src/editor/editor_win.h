@@ -1,0 +1,66 @@
+// The editor: two rich edit controls, one wrapping (7005) and one not
+// (7006). Exactly one is current and visible; the other is hidden and empty.
+#pragma once
+#include <windows.h>
+
+#include "editor/editorcalc.h"
+
+struct EditorState {
+    HWND wrapEditor = nullptr;
+    HWND noWrapEditor = nullptr;
+    HWND current = nullptr;
+    WNDPROC wrapStockProc = nullptr;
+    WNDPROC noWrapStockProc = nullptr;
+    // Set when the right-button wheel gesture switched pages, so the release
+    // of the button opens no context menu. One flag for both editors.
+    bool swallowRightButtonUp = false;
+    // 0 off, 1 read-only pages, 2 always (IDM_TOOL_AC_OFF/_READONLY/_ALWAYS).
+    int autoCopyMode = 0;
+};
+
+const EditorState& Editors();
+EditorState& EditorsMutable();
+HWND CurrentEditor();
+
+// Creates both controls hidden at zero size on the main window and sets them
+// up; the wrap editor becomes current and is shown. False (after an error
+// box) when a control cannot be created.
+bool CreateEditors(HWND mainWindow);
+
+// Gives both controls back their stock window procedures (before the main
+// window is destroyed).
+void RestoreEditorProcedures();
+
+// Makes the wrap (true) or no-wrap editor current. With carryText the text,
+// the selection and the modify flag move along; without it both end up empty.
+void SwitchWrap(bool wrap, bool carryText);
+
+// Streams the empty document in and clears the text.
+void ResetEditor(HWND editor);
+
+void SetEditorReadOnly(bool readOnly);
+void SetUrlDetect(bool on);
+void SetTabWidth(int characters);
+// Face, size and effects for all text of both editors; modify flags stay.
+void ApplyPageFont(const LOGFONTA& font);
+bool ChooseEditorFont(HWND owner, LOGFONTA& font);
+
+int PointsFromLogHeight(HWND window, int lfHeight);
+RowCol GetCaretRowCol(HWND editor);
+void SelectAllText(HWND editor);
+void SelectAllPlain(HWND edit);
+bool HasSelection(HWND editor);
+bool CanUndo(HWND editor);
+bool CanRedo(HWND editor);
+void AutoCopySelection();
+
+// Where SwitchWrap takes the buffer for a carried text (VirtualAlloc with
+// MEM_COMMIT unless replaced); tests replace it to see the failure path.
+using CarryBufferAllocator = void* (*)(SIZE_T size);
+void SetCarryBufferAllocator(CarryBufferAllocator allocator);  // nullptr: the default
+
+// Focus to the current editor (on any activation of the main window).
+void FocusCurrentEditor();
+
+// The subclass procedure of both editors (editorsubclass_win.cpp).
+LRESULT CALLBACK EditorSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,28 @@
+// The status bar at the bottom of the main window (control id 7002): file
+// times of the current page in parts 1 and 2, the caret's row and column in
+// part 3. Its handle is the main window's statusBar.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+// Creates the bar on the main window (visible, zero size, the UI font).
+HWND CreateStatusBar(HWND mainWindow);
+
+// 0 when the bar does not exist or is hidden, else its window's height.
+int StatusBarHeight();
+
+// Sets the four parts for the main window's client width.
+void SetStatusBarParts(int clientWidth);
+
+// Writes one part (no drawing flags).
+void SetStatusBarText(int part, const char* text);
+
+// Part 3 from the caret of the current editor.
+void ShowCaretPosition();
+
+inline void StatusBar_SetParts(HWND bar, int count, const int* edges) {
+    SendMessageA(bar, SB_SETPARTS, count, reinterpret_cast<LPARAM>(edges));
+}
+inline void StatusBar_SetText(HWND bar, int part, const char* text) {
+    SendMessageA(bar, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text));
+}

@@ -1,0 +1,35 @@
+#include "editor/streamchunk.h"
+
+std::size_t CrSafeChunkLength(const char* data, std::size_t remaining, std::size_t requested) {
+    std::size_t n = remaining < requested ? remaining : requested;
+    if (n > 1 && n < remaining && data[n - 1] == '\r') --n;
+    return n;
+}
+
+std::size_t CrSafeChunker::Next(char* buf, std::size_t capacity) {
+    if (capacity == 0) return 0;
+    std::size_t n = 0;
+    if (heldCr_) {
+        buf[n++] = '\r';
+        heldCr_ = false;
+    }
+    // Fill the whole chunk: a source that hands out little at a time must
+    // not leave a chunk that is nothing but a CR.
+    bool ended = false;
+    while (n < capacity) {
+        std::size_t read = source_(context_, buf + n, capacity - n);
+        if (read == kChunkSourceError) return kChunkSourceError;
+        if (read == 0) {
+            ended = true;
+            break;
+        }
+        n += read;
+    }
+    // A full chunk ending on CR keeps it back for the next call (more may
+    // follow); at the source's end it goes out as it is.
+    if (!ended && n > 1 && buf[n - 1] == '\r') {
+        heldCr_ = true;
+        --n;
+    }
+    return n;
+}

@@ -1,0 +1,63 @@
+#include "mainwindow/notify_win.h"
+
+#include "editor/editor_win.h"
+#include "editor/richedit_win.h"
+#include "editor/statusbar_win.h"
+#include "mainwindow/mainwindow_win.h"
+
+#include <shellapi.h>
+
+namespace {
+
+// A link is read into a buffer of this size; a longer one is not opened,
+// since a cut address would open some other page.
+constexpr LONG kLinkBufferSize = 256;
+
+void ShellOpen(HWND owner, const char* link) { ShellExecuteA(owner, nullptr, link, nullptr, nullptr, SW_SHOWNORMAL); }
+
+LinkOpener g_linkOpener = nullptr;
+
+void OpenLink(HWND hwnd, const ENLINK* link) {
+    HWND editor = link->nmhdr.hwndFrom;
+    RichEdit_SetSel(editor, link->chrg);
+    CHARRANGE range = RichEdit_GetSel(editor);
+    if (range.cpMax - range.cpMin >= kLinkBufferSize || range.cpMax < range.cpMin) return;
+    char text[kLinkBufferSize] = {};
+    RichEdit_GetSelText(editor, text);
+    (g_linkOpener ? g_linkOpener : ShellOpen)(hwnd, text);
+}
+
+LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
+    switch (link->msg) {
+    case WM_LBUTTONDBLCLK: OpenLink(hwnd, link); return 0;
+    case WM_SETCURSOR:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return 0;
+    default: return 1;
+    }
+}
+
+LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
+    switch (header->code) {
+    case EN_SELCHANGE: ShowCaretPosition(); return 0;
+    case EN_LINK: return OnEditorLink(hwnd, reinterpret_cast<const ENLINK*>(header));
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+void SetLinkOpener(LinkOpener opener) { g_linkOpener = opener; }
+
+LRESULT OnNotify(HWND hwnd, int id, const NMHDR* header) {
+    switch (id) {
+    case kTabStripId: return 0;
+    case kWrapEditorId:
+    case kNoWrapEditorId: return OnEditorNotify(hwnd, header);
+    default: return 0;
+    }
+}
