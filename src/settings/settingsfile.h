@@ -1,0 +1,133 @@
+// JK.ini, the binary settings file: its byte layout for the format versions
+// 2 to 7, decoding any of them into one Settings value (older versions get
+// the upgrade defaults) and encoding version 7. Decoding never trusts the
+// file: counts, indexes, texts and page names are checked, see
+// DecodeSettings. Pure logic: no Windows headers; reading and writing the
+// file is settings/settingsio_win.
+#pragma once
+#include "pages/page.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int kSettingsVersion = 7;       // the version this program writes
+constexpr int32_t kProgramVersion = 11409;
+constexpr size_t kSettingsPrologueSize = 4;  // "_JK" and the version byte
+constexpr size_t kHeaderSizeV7 = 2548;
+constexpr size_t kPageEntrySizeV7 = 1500;
+
+// The defaults of a new page, edited by the default page settings dialog.
+struct NewPageDefaults {
+    char namePrefix[kNamePrefixSize] = {};
+    int32_t txtExtension = 0;
+    int32_t tabWidth = 0;
+    int32_t wordWrap = 0;
+    int32_t urlDetect = 0;
+    LogFontRecord pageFont;
+};
+
+// Everything JK.ini keeps. Options are named after the command that toggles
+// them; flags hold 0 or 1 (any nonzero flag in a file reads as 1). The
+// fields marked "visible" hold whether that window is shown.
+struct Settings {
+    int32_t currentPageIndex = -1;   // -1: no page selected
+    PlacementRecord windowPlacement;
+    int32_t showTopmost = 0;         // IDM_SHOW_TOPMOST
+    int32_t showWindowShade = 0;     // IDM_SHOW_WINDOWSHADE
+    int32_t showMenuBar = 0;         // IDM_SHOW_MB: the main window has its menu
+    int32_t showToolBar = 0;         // IDM_SHOW_TB, visible
+    int32_t showNewPageButton = 0;   // IDM_SHOW_CNPBUTTON, visible
+    int32_t showTab = 0;             // IDM_SHOW_TAB
+    int32_t showPageListButton = 0;  // IDM_SHOW_PLB, visible
+    // IDM_SHOW_GB has no window: always written as 0 and ignored on reading.
+    int32_t showHistoryBar = 0;      // IDM_SHOW_HB, visible
+    int32_t showFindBar = 0;         // IDM_SHOW_FB, visible
+    char findText[kFindTextSize] = {};
+    char replaceText[kFindTextSize] = {};
+    int32_t showStatusBar = 0;       // IDM_SHOW_SB, visible
+    int32_t showDialogFileNew = 0;   // IDM_SHOW_DIALOG_FILE_NEW
+    int32_t showDialogPageDelete = 0;  // IDM_SHOW_DIALOG_PAGE_DELETE
+    int32_t showTrayIcon = 0;        // IDM_SHOW_TTI
+    int32_t showAutoLoadWndPos = 0;  // IDM_SHOW_AUTOLOADWNDPOS
+    int32_t showAutoSaveWndPos = 0;  // IDM_SHOW_AUTOSAVEWNDPOS
+    int32_t pageRing = 0;            // IDM_PAGE_RING
+    int32_t watchClip = 0;           // IDM_TOOL_WATCHCLIP
+    int32_t autoImeOn = 0;           // IDM_TOOL_AUTOIMEON
+    int32_t autoCopyMode = 0;        // 0 IDM_TOOL_AC_OFF, 1 _READONLY, 2 _ALWAYS
+    int32_t autoLoadCurPos = 0;      // IDM_TOOL_AUTOLOADCURPOS
+    int32_t findCaseSensitive = 0;   // IDM_FIND_CASESENSITIVE
+    int32_t findSearchByWord = 0;    // IDM_FIND_SEARCHBYWORD
+    int32_t chOwnWatch = 0;          // IDM_CH_OWNWATCH
+    int32_t chClipHist = 0;          // IDM_CH_CLIPHIST
+    int32_t chDirectPaste = 0;       // IDM_CH_DIRECTPASTE
+    int32_t chCrlfAfterPaste = 0;    // IDM_CH_CRLFAFTERPASTE
+    NewPageDefaults newPageDefaults;
+    std::vector<Page> pages;         // in tab order
+};
+
+// What the upgrade defaults need from the running program.
+struct UpgradeSources {
+    const char* namePrefix = "";  // the catalogue text of IDS_NewFileNamePrefix
+    LogFontRecord uiFont;         // the system's icon-title font
+};
+
+// Sets the defaults for a file of the given version: every row of the
+// upgrade table whose version is not below it (version 0, the first run,
+// gets them all; version 7 none).
+void ApplyUpgradeDefaults(Settings& settings, int fileVersion, const UpgradeSources& sources);
+
+enum class SettingsFormat {
+    Read,            // a file of version 2 to 7 was read
+    FirstRun,        // no file (the caller's case) or version 0: defaults only
+    NotSettings,     // fewer than 4 bytes or not "_JK": nothing applied, no defaults
+    InvalidVersion,  // version 1 or negative (0x80 and above): defaults, nothing read
+    NewerVersion,    // above 7: the program is to end without touching the file
+};
+
+struct DecodedSettings {
+    SettingsFormat format = SettingsFormat::NotSettings;
+    int version = 0;  // the signed version byte (0 when there was none)
+    // A page entry was left out because its name cannot be a file name in
+    // memo\ (empty, a prohibited character, "." or "..", a device name):
+    // IDS_ERROR_InvalidINIFormat is to be shown once after loading.
+    bool droppedPageEntries = false;
+    // PageCount was negative or promised more entries than the file holds;
+    // reading stopped at the last complete entry.
+    bool pageListCut = false;
+    Settings settings;
+};
+
+// Decodes the whole content of JK.ini. Never reads outside data[0, size).
+// A header shorter than its version's size reads its missing bytes as 0.
+// The page list stops at the last complete entry; entries whose name is
+// unsafe are left out; CurrentPageIndex follows the kept entries, and one
+// out of range (or naming a dropped entry) selects the first page (-1 when
+// no page is left). Texts without a NUL are cut at their field's width.
+DecodedSettings DecodeSettings(const void* data, size_t size, const UpgradeSources& sources);
+
+// The settings as a version-7 file: prologue, 2,548-byte header, one
+// 1,500-byte entry per page. Flags are written as 0 or 1, texts cut to fit
+// their field with a NUL, reserved bytes zero, ProgramVersion 11409 and the
+// grep-bar field 0.
+std::vector<uint8_t> EncodeSettings(const Settings& settings);
+
+// The offsets of the header fields in one format version; -1 where the
+// version lacks the field. Exposed for the tests and the fuzz target.
+struct HeaderLayout {
+    int version;
+    int headerSize;
+    int pageEntrySize;
+    int programVersion, pageCount, currentPageIndex, windowPlacement;
+    int showTopmost, showWindowShade, showMenuBar, showToolBar, showNewPageButton;
+    int showTab, showPageListButton, showGrepBar, showHistoryBar, showFindBar;
+    int findText, replaceText, showStatusBar, showDialogFileNew, showDialogPageDelete;
+    int showTrayIcon, showAutoLoadWndPos, showAutoSaveWndPos, pageRing, watchClip;
+    int autoImeOn, autoCopyMode, autoLoadCurPos, findCaseSensitive, findSearchByWord;
+    int chOwnWatch, chClipHist, chDirectPaste, chCrlfAfterPaste;
+    int namePrefix, defaultTxtExtension, defaultTabWidth, defaultWordWrap, defaultUrlDetect,
+        defaultPageFont;
+};
+
+// The layout of a version from 2 to 7; nullptr for any other.
+const HeaderLayout* LayoutOfVersion(int version);
