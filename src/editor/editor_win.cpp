@@ -1,5 +1,7 @@
 #include "editor/editor_win.h"
 
+#include "pages/pagenames.h"
+
 #include "configfiles/catalogue_win.h"
 #include "editor/richedit_win.h"
 #include "editor/richstream_win.h"

@@ -89,10 +89,6 @@ void FormatCaretPosition(char* buffer, std::size_t size, RowCol position, const 
     std::snprintf(buffer, size, "%d%s %d%s", position.row, rowText, position.col, colText);
 }
 
-bool AutoCopyApplies(int autoCopyMode, bool pageReadOnly) {
-    return autoCopyMode == 2 || (autoCopyMode == 1 && pageReadOnly);
-}
-
 bool UsesLegacyWheelMessage(unsigned long version) {
     bool nineX = (version & 0x80000000UL) != 0;
     unsigned versionWord = version & 0xFFFFU;

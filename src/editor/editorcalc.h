@@ -66,10 +66,6 @@ void StatusBarPartEdges(int clientWidth, int barHeight, int edges[kStatusBarPart
 void FormatCaretPosition(char* buffer, std::size_t size, RowCol position, const char* rowText,
                          const char* colText);
 
-// Whether the auto-copy rule copies: mode 0 off, 1 read-only pages only,
-// 2 always.
-bool AutoCopyApplies(int autoCopyMode, bool pageReadOnly);
-
 // The systems that announce wheel turns with the registered message
 // "MSWHEEL_ROLLMSG" instead of WM_MOUSEWHEEL, by GetVersion's result:
 // Windows 95 (9x family, version word 4) and NT 3.x.

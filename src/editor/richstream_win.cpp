@@ -39,7 +39,7 @@ bool StreamIn(HWND edit, UINT format, CrSafeChunker& chunker) {
 }
 
 struct SinkTarget {
-    ChunkSink sink;
+    StreamWriteFn sink;
     void* context;
 };
 
@@ -88,12 +88,12 @@ bool StreamInFromMemory(HWND edit, UINT format, const char* data, std::size_t si
     return StreamIn(edit, format, chunker);
 }
 
-bool StreamInFromSource(HWND edit, UINT format, ChunkSource source, void* context) {
+bool StreamInFromSource(HWND edit, UINT format, StreamReadFn source, void* context) {
     CrSafeChunker chunker(source, context);
     return StreamIn(edit, format, chunker);
 }
 
-bool StreamOutToSink(HWND edit, UINT format, ChunkSink sink, void* context) {
+bool StreamOutToSink(HWND edit, UINT format, StreamWriteFn sink, void* context) {
     SinkTarget target = {sink, context};
     EDITSTREAM stream = {};
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&target);

@@ -15,13 +15,13 @@
 bool StreamInFromMemory(HWND edit, UINT format, const char* data, std::size_t size);
 
 // The same, reading from a source (a file, say) as the control asks for data.
-bool StreamInFromSource(HWND edit, UINT format, ChunkSource source, void* context);
+bool StreamInFromSource(HWND edit, UINT format, StreamReadFn source, void* context);
 
 // A sink that takes size bytes; false stops the stream as failed.
-using ChunkSink = bool (*)(void* context, const char* data, std::size_t size);
+using StreamWriteFn = bool (*)(void* context, const char* data, std::size_t size);
 
 // Writes the control's text (SF_TEXT or SF_RTF plus flags) to a sink.
-bool StreamOutToSink(HWND edit, UINT format, ChunkSink sink, void* context);
+bool StreamOutToSink(HWND edit, UINT format, StreamWriteFn sink, void* context);
 
 // The control's text in one block of the process heap, NUL-terminated (the
 // NUL is not counted in *size). An empty block on failure.

@@ -13,20 +13,20 @@ std::size_t CrSafeChunkLength(const char* data, std::size_t remaining, std::size
 
 // A source that fills buf with up to capacity bytes; returns the count, 0 at
 // the end, or kChunkSourceError.
-using ChunkSource = std::size_t (*)(void* context, char* buf, std::size_t capacity);
+using StreamReadFn = std::size_t (*)(void* context, char* buf, std::size_t capacity);
 constexpr std::size_t kChunkSourceError = static_cast<std::size_t>(-1);
 
 // Turns any chunk source into CR-safe chunks: a chunk that ends on CR keeps
 // the CR back and hands it out at the start of the next one.
 class CrSafeChunker {
 public:
-    CrSafeChunker(ChunkSource source, void* context) : source_(source), context_(context) {}
+    CrSafeChunker(StreamReadFn source, void* context) : source_(source), context_(context) {}
     // Fills buf (capacity > 0); returns the count, 0 at the end, or
     // kChunkSourceError when the source failed.
     std::size_t Next(char* buf, std::size_t capacity);
 
 private:
-    ChunkSource source_;
+    StreamReadFn source_;
     void* context_;
     bool heldCr_ = false;
 };

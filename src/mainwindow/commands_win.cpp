@@ -1,5 +1,6 @@
 #include "mainwindow/commands_win.h"
 
+#include "editor/editor_win.h"
 #include "mainwindow/mainwindow_win.h"
 
 namespace {
@@ -10,6 +11,11 @@ void ExitProgram(HWND hwnd) {
 }
 
 }  // namespace
+
+void ApplyReadOnlyState(bool readOnly) {
+    SetEditorReadOnly(readOnly);
+    RefreshCheckStates();
+}
 
 void OnCommand(HWND hwnd, int id) {
     switch (id) {

@@ -38,6 +38,9 @@ struct MainWindowState {
     HWND historyBar = nullptr;
     HWND findBar = nullptr;
 
+    // The menu bar built from menubar.txt (none until it is read).
+    HMENU menuBar = nullptr;
+
     // The accelerator table built from shortcut.txt (none until it is read).
     HACCEL accelerators = nullptr;
 };

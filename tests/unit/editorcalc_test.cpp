@@ -134,12 +134,6 @@ TEST(StatusBar, PartEdges) {
     }
 }
 
-TEST(AutoCopy, ByModeAndReadOnly) {
-    struct { int mode; bool readOnly; bool copies; } cases[] = {
-        {0, false, false}, {0, true, false}, {1, false, false}, {1, true, true}, {2, false, true}, {2, true, true},
-    };
-    for (auto& c : cases) EXPECT_EQ(AutoCopyApplies(c.mode, c.readOnly), c.copies) << c.mode << c.readOnly;
-}
 
 TEST(LegacyWheel, OnlyWindows95AndNt3) {
     struct { unsigned long version; bool legacy; } cases[] = {

@@ -1,0 +1,3 @@
+// Placeholder until the menus and the toolbar are merged in.
+#include "mainwindow/commands_win.h"
+void RefreshCheckStates() {}

@@ -1,0 +1,217 @@
+#include "settings/settings_win.h"
+
+#include "configfiles/catalogue_win.h"
+#include "mainwindow/mainwindow_win.h"
+#include "mainwindow/windowstate_win.h"
+#include "pages/pagestore_win.h"
+#include "settings/options.h"
+#include "settings/records_win.h"
+#include "settings/settingsio_win.h"
+#include "shell/startup_win.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// What the file said about windows that this program does not build (yet):
+// written back unchanged, never dropped.
+struct SettingsState {
+    int32_t showHistoryBar = 0;
+    int32_t showFindBar = 0;
+    char findText[kFindTextSize] = {};
+    char replaceText[kFindTextSize] = {};
+};
+
+SettingsState g_settings;
+
+void ShowIfPresent(HWND window, int32_t visible) {
+    if (window) ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool IsShown(HWND window) { return window && IsWindowVisible(window); }
+
+void TakeOptions(const Settings& s) {
+    Options& o = AppOptions();
+    o.showWindowShade = s.showWindowShade;
+    o.showTab = s.showTab;
+    o.showDialogFileNew = s.showDialogFileNew;
+    o.showDialogPageDelete = s.showDialogPageDelete;
+    o.showAutoLoadWndPos = s.showAutoLoadWndPos;
+    o.showAutoSaveWndPos = s.showAutoSaveWndPos;
+    o.pageRing = s.pageRing;
+    o.toolWatchClip = s.watchClip;
+    o.toolAutoImeOn = s.autoImeOn;
+    o.autoCopyMode = s.autoCopyMode;
+    o.toolAutoLoadCurPos = s.autoLoadCurPos;
+    o.findCaseSensitive = s.findCaseSensitive;
+    o.findSearchByWord = s.findSearchByWord;
+    o.chOwnWatch = s.chOwnWatch;
+    o.chClipHist = s.chClipHist;
+    o.chDirectPaste = s.chDirectPaste;
+    o.chCrlfAfterPaste = s.chCrlfAfterPaste;
+}
+
+void GiveOptions(Settings& s) {
+    const Options& o = AppOptions();
+    s.showWindowShade = o.showWindowShade;
+    s.showTab = o.showTab;
+    s.showDialogFileNew = o.showDialogFileNew;
+    s.showDialogPageDelete = o.showDialogPageDelete;
+    s.showAutoLoadWndPos = o.showAutoLoadWndPos;
+    s.showAutoSaveWndPos = o.showAutoSaveWndPos;
+    s.pageRing = o.pageRing;
+    s.watchClip = o.toolWatchClip;
+    s.autoImeOn = o.toolAutoImeOn;
+    s.autoCopyMode = o.autoCopyMode;
+    s.autoLoadCurPos = o.toolAutoLoadCurPos;
+    s.findCaseSensitive = o.findCaseSensitive;
+    s.findSearchByWord = o.findSearchByWord;
+    s.chOwnWatch = o.chOwnWatch;
+    s.chClipHist = o.chClipHist;
+    s.chDirectPaste = o.chDirectPaste;
+    s.chCrlfAfterPaste = o.chCrlfAfterPaste;
+}
+
+bool EscapeHeld() { return GetAsyncKeyState(VK_ESCAPE) < 0; }
+
+void ApplyFirstRun(HWND hwnd) {
+    ShowWindow(hwnd, SW_SHOW);
+    SetMenu(hwnd, MainWindow().menuBar);
+    TakeTempPlacement();
+}
+
+// Version 2 knew no temporary placement and no switches: its placement is
+// applied as stored; versions 3 to 5 apply it only with the option on and
+// keep it as the temporary placement.
+void ApplyOldShowState(HWND hwnd, const Settings& s, int version) {
+    WINDOWPLACEMENT stored = ToWindowPlacement(s.windowPlacement);
+    if (s.showTrayIcon) AddTrayIcon();
+    if (version >= 3) SetTempPlacement(stored);
+    bool apply = stored.length != 0 && !EscapeHeld() && (version == 2 || s.showAutoLoadWndPos);
+    if (apply) {
+        stored.length = sizeof(WINDOWPLACEMENT);
+        SetWindowPlacement(hwnd, &stored);
+    } else {
+        ShowWindow(hwnd, SW_SHOW);
+    }
+}
+
+void ApplyShowState(HWND hwnd, const Settings& s, int version) {
+    if (version < 6) {
+        ApplyOldShowState(hwnd, s, version);
+        return;
+    }
+    const Switches& sw = Shell().switches;
+    ShowInput in;
+    in.trayArg = sw.tray;
+    in.notrayArg = sw.notray;
+    in.hideArg = sw.hide;
+    in.storedTrayIcon = s.showTrayIcon != 0;
+    in.escapeHeld = EscapeHeld();
+    in.autoLoadPlacement = s.showAutoLoadWndPos != 0;
+    in.placementLength = s.windowPlacement.length;
+    in.placementShowCmd = s.windowPlacement.showCmd;
+    WINDOWPLACEMENT stored = ToWindowPlacement(s.windowPlacement);
+    SetTempPlacement(stored);
+    ApplyShowPlan(DecideShowState(in), stored);
+}
+
+// The fields of a file that was read, in the order the windows take them.
+void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
+    const Settings& s = decoded.settings;
+    for (const Page& page : s.pages) AppendPageTab(page);
+    SetMenu(hwnd, s.showMenuBar ? MainWindow().menuBar : nullptr);
+    SetTopmost(s.showTopmost != 0);
+    const MainWindowState& main = MainWindow();
+    ShowIfPresent(main.toolBar, s.showToolBar);
+    ShowIfPresent(main.newPageButton, s.showNewPageButton);
+    ShowIfPresent(main.pageListButton, s.showPageListButton);
+    g_settings.showHistoryBar = s.showHistoryBar;
+    g_settings.showFindBar = decoded.version == 2 ? 0 : s.showFindBar;
+    lstrcpynA(g_settings.findText, s.findText, kFindTextSize);
+    lstrcpynA(g_settings.replaceText, s.replaceText, kFindTextSize);
+    ShowIfPresent(main.historyBar, g_settings.showHistoryBar);
+    ShowIfPresent(main.findBar, g_settings.showFindBar);
+    ShowIfPresent(main.statusBar, s.showStatusBar);
+    TakeOptions(s);
+    PageStore().newPageDefaults = s.newPageDefaults;
+    ApplyShowState(hwnd, s, decoded.version);
+    if (s.currentPageIndex >= 0) {
+        SendMessageA(main.tabStrip, TCM_SETCURSEL, s.currentPageIndex, 0);
+        EnterCurrentPage();
+    }
+}
+
+}  // namespace
+
+void LoadSettings() {
+    HWND hwnd = MainWindow().hwnd;
+    g_settings = SettingsState();
+    UpgradeSources sources = CurrentUpgradeSources();
+    DecodedSettings decoded = ReadSettingsFile(Shell().settingsPath, sources);
+
+    switch (decoded.format) {
+    case SettingsFormat::NewerVersion:
+        ShowMessage(hwnd, MessageText(IDS_WARNING_NewINIVersion), MB_OK | MB_ICONWARNING);
+        ExitProcess(0);
+    case SettingsFormat::NotSettings:
+    case SettingsFormat::InvalidVersion:
+        ShowMessage(hwnd, MessageText(IDS_ERROR_InvalidINIFormat), MB_OK | MB_ICONERROR);
+        // An unknown version still gets the defaults; a file that is no
+        // settings file gets nothing. Either way the window must not stay
+        // hidden with no way to reach it.
+        TakeOptions(decoded.settings);
+        PageStore().newPageDefaults = decoded.settings.newPageDefaults;
+        ShowWindow(hwnd, SW_SHOW);
+        break;
+    case SettingsFormat::FirstRun:
+        TakeOptions(decoded.settings);
+        PageStore().newPageDefaults = decoded.settings.newPageDefaults;
+        ApplyFirstRun(hwnd);
+        break;
+    case SettingsFormat::Read:
+        if (decoded.version < kSettingsVersion &&
+            ShowMessage(hwnd, MessageText(IDS_WARNING_OldINIVersion), MB_YESNO | MB_ICONWARNING) != IDYES)
+            ExitProcess(0);
+        ApplyRead(hwnd, decoded);
+        if (decoded.droppedPageEntries)
+            ShowMessage(hwnd, MessageText(IDS_ERROR_InvalidINIFormat), MB_OK | MB_ICONERROR);
+        break;
+    }
+    if (PageCount() == 0) CreateNewPage();
+}
+
+bool SaveSettings() {
+    const MainWindowState& main = MainWindow();
+    Settings s;
+    s.currentPageIndex = CurrentPageIndex();
+    for (int i = 0, n = PageCount(); i < n; ++i) s.pages.push_back(*PageAt(i));
+    WINDOWPLACEMENT placement = WindowShow().tempPlacement;
+    if (AppOptions().showAutoSaveWndPos) {
+        placement.length = sizeof(WINDOWPLACEMENT);
+        GetWindowPlacement(main.hwnd, &placement);
+    }
+    s.windowPlacement = FromWindowPlacement(placement);
+    s.showTopmost = IsTopmost();
+    s.showMenuBar = GetMenu(main.hwnd) != nullptr;
+    s.showToolBar = IsShown(main.toolBar);
+    s.showNewPageButton = IsShown(main.newPageButton);
+    s.showPageListButton = IsShown(main.pageListButton);
+    s.showStatusBar = IsShown(main.statusBar);
+    s.showHistoryBar = main.historyBar ? IsShown(main.historyBar) : g_settings.showHistoryBar;
+    s.showFindBar = main.findBar ? IsShown(main.findBar) : g_settings.showFindBar;
+    if (main.findBar) {
+        GetDlgItemTextA(main.findBar, 1001, s.findText, kFindTextSize);
+        GetDlgItemTextA(main.findBar, 1005, s.replaceText, kFindTextSize);
+    } else {
+        lstrcpynA(s.findText, g_settings.findText, kFindTextSize);
+        lstrcpynA(s.replaceText, g_settings.replaceText, kFindTextSize);
+    }
+    s.showTrayIcon = HasTrayIcon();
+    GiveOptions(s);
+    s.newPageDefaults = PageStore().newPageDefaults;
+    if (WriteSettingsFile(Shell().settingsPath, s)) return true;
+    ShowMessage(main.hwnd, FormatMessageText("SaveSettings:%s", MessageText(IDS_ERROR_CantOpenFile)),
+                MB_OK | MB_ICONWARNING);
+    return false;
+}
