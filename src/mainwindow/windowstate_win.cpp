@@ -1,6 +1,5 @@
 #include "mainwindow/windowstate_win.h"
 
-#include "configfiles/catalogue_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "settings/options.h"
 #include "shell/startup_win.h"
@@ -89,17 +88,3 @@ void TakeTempPlacement() {
 }
 
 void SetTempPlacement(const WINDOWPLACEMENT& placement) { g_show.tempPlacement = placement; }
-
-void ApplyShowPlan(const ShowPlan& plan, const WINDOWPLACEMENT& stored) {
-    HWND hwnd = Main();
-    if (plan.addTrayIcon) AddTrayIcon();
-    if (plan.applyPlacement) {
-        WINDOWPLACEMENT placement = stored;
-        placement.length = sizeof(WINDOWPLACEMENT);
-        placement.showCmd = plan.placementShowCmd;
-        SetWindowPlacement(hwnd, &placement);
-    }
-    if (plan.showFirst) ShowWindow(hwnd, SW_SHOW);
-    if (plan.finalShow != 0) ShowWindow(hwnd, plan.finalShow);
-    if (plan.warnHideOnly) ShowMessage(hwnd, MessageText(IDS_WARNING_HideOnly), MB_OK | MB_ICONWARNING);
-}

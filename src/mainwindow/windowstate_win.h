@@ -30,6 +30,3 @@ bool HasTrayIcon();
 // TempPlacement: filled from the window now.
 void TakeTempPlacement();
 void SetTempPlacement(const WINDOWPLACEMENT& placement);
-
-// Applies how the window first appears once the settings are read.
-void ApplyShowPlan(const ShowPlan& plan, const WINDOWPLACEMENT& stored);

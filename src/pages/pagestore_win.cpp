@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagefile_win.h"
 #include "pages/pagenames.h"
+#include "pages/pagenames_win.h"
 #include "settings/options.h"
 #include "settings/records_win.h"
 #include "shell/startup_win.h"
@@ -60,24 +61,9 @@ void ShowPageWarning(const char* operation) {
                 MB_OK | MB_ICONWARNING);
 }
 
-std::string FileTimeText(MessageId label, const FILETIME& time) {
-    FILETIME local;
-    SYSTEMTIME st;
-    LocalTime broken;
-    if (FileTimeToLocalFileTime(&time, &local) && FileTimeToSystemTime(&local, &st)) {
-        broken.year = st.wYear;
-        broken.month = st.wMonth;
-        broken.day = st.wDay;
-        broken.hour = st.wHour;
-        broken.minute = st.wMinute;
-        broken.second = st.wSecond;
-    }
-    return TimeText(MessageText(label), broken);
-}
-
 void ShowFileTimes(const FileTimes& times) {
-    SetStatusBarText(1, FileTimeText(IDS_CreateTime, times.creation).c_str());
-    SetStatusBarText(2, FileTimeText(IDS_LastWriteTime, times.lastWrite).c_str());
+    SetStatusBarText(1, TimeText(IDS_CreateTime, times.creation).c_str());
+    SetStatusBarText(2, TimeText(IDS_LastWriteTime, times.lastWrite).c_str());
 }
 
 void ApplyPageOptions(const Page& page) {
@@ -177,16 +163,7 @@ void AddPage(const char* name) {
 }
 
 void CreateNewPage() {
-    const NewPageDefaults& defaults = g_store.newPageDefaults;
-    std::string name = MakeNewPageName(Shell().programFolder, defaults.namePrefix, defaults.txtExtension,
-                                       [](const std::string& path) {
-                                           return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-                                       });
-    std::string path = PageFilePath(Shell().programFolder, name.c_str(), defaults.txtExtension);
-    // An empty file, so the name stays taken; a failure shows on the load.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_ARCHIVE, nullptr);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    std::string name = MakeNewPageFile(Shell().programFolder, g_store.newPageDefaults);
     AddPage(name.c_str());
 }
 
@@ -284,20 +261,6 @@ bool DeletePage(int index) {
     SendMessageA(Tabs(), TCM_SETCURSEL, next, 0);
     LoadCurrentPage();
     return true;
-}
-
-bool CheckPageName(HWND owner, const char* name, int txtExtension) {
-    switch (ValidatePageName(name, txtExtension)) {
-    case PageNameCheck::Ok: return true;
-    case PageNameCheck::Empty:
-        ShowMessage(owner, MessageText(IDS_ERROR_NullPageName), MB_OK | MB_ICONERROR);
-        return false;
-    case PageNameCheck::ProhibitedCharacter:
-    case PageNameCheck::ReservedName:
-        ShowMessage(owner, MessageText(IDS_ERROR_InvalidFileName), MB_OK | MB_ICONERROR);
-        return false;
-    }
-    return false;
 }
 
 bool RenamePage(HWND owner, int index, const char* name, int txtExtension) {

@@ -59,8 +59,6 @@ bool SelectPage(int index);
 // asks first when that option is on. True when the page was removed.
 bool DeletePage(int index);
 
-// The name check for names the user types, with its error box.
-bool CheckPageName(HWND owner, const char* name, int txtExtension);
 // Renames the page's file and the page together; false (after the error
 // box) with nothing changed when the file cannot be renamed.
 bool RenamePage(HWND owner, int index, const char* name, int txtExtension);

@@ -6,6 +6,7 @@
 #include "pages/pagestore_win.h"
 #include "settings/options.h"
 #include "settings/records_win.h"
+#include "settings/settingsapply.h"
 #include "settings/settingsio_win.h"
 #include "shell/startup_win.h"
 
@@ -80,59 +81,43 @@ void ApplyFirstRun(HWND hwnd) {
     TakeTempPlacement();
 }
 
-// Version 2 knew no temporary placement and no switches: its placement is
-// applied as stored; versions 3 to 5 apply it only with the option on and
-// keep it as the temporary placement.
-void ApplyOldShowState(HWND hwnd, const Settings& s, int version) {
-    WINDOWPLACEMENT stored = ToWindowPlacement(s.windowPlacement);
-    if (s.showTrayIcon) AddTrayIcon();
-    if (version >= 3) SetTempPlacement(stored);
-    bool apply = stored.length != 0 && !EscapeHeld() && (version == 2 || s.showAutoLoadWndPos);
-    if (apply) {
-        stored.length = sizeof(WINDOWPLACEMENT);
-        SetWindowPlacement(hwnd, &stored);
-    } else {
-        ShowWindow(hwnd, SW_SHOW);
-    }
-}
-
 void ApplyShowState(HWND hwnd, const Settings& s, int version) {
-    if (version < 6) {
-        ApplyOldShowState(hwnd, s, version);
-        return;
+    WindowShowPlan plan = PlanWindowShow(version, s, EscapeHeld(), Shell().switches.hide, HasTrayIcon());
+    if (plan.copyToTempPlacement) SetTempPlacement(ToWindowPlacement(s.windowPlacement));
+    if (plan.applyPlacement) {
+        WINDOWPLACEMENT placement = ToWindowPlacement(plan.placement);
+        placement.length = sizeof(WINDOWPLACEMENT);
+        SetWindowPlacement(hwnd, &placement);
     }
-    const Switches& sw = Shell().switches;
-    ShowInput in;
-    in.trayArg = sw.tray;
-    in.notrayArg = sw.notray;
-    in.hideArg = sw.hide;
-    in.storedTrayIcon = s.showTrayIcon != 0;
-    in.escapeHeld = EscapeHeld();
-    in.autoLoadPlacement = s.showAutoLoadWndPos != 0;
-    in.placementLength = s.windowPlacement.length;
-    in.placementShowCmd = s.windowPlacement.showCmd;
-    WINDOWPLACEMENT stored = ToWindowPlacement(s.windowPlacement);
-    SetTempPlacement(stored);
-    ApplyShowPlan(DecideShowState(in), stored);
+    if (plan.firstShow) ShowWindow(hwnd, SW_SHOW);
+    if (plan.finalShow == ShowCommand::Show) ShowWindow(hwnd, SW_SHOW);
+    if (plan.finalShow == ShowCommand::ShowMaximized) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    if (plan.warnHideOnly) ShowMessage(hwnd, MessageText(IDS_WARNING_HideOnly), MB_OK | MB_ICONWARNING);
 }
 
 // The fields of a file that was read, in the order the windows take them.
 void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     const Settings& s = decoded.settings;
-    for (const Page& page : s.pages) AppendPageTab(page);
-    SetMenu(hwnd, s.showMenuBar ? MainWindow().menuBar : nullptr);
-    SetTopmost(s.showTopmost != 0);
     const MainWindowState& main = MainWindow();
+    for (const Page& page : s.pages) AppendPageTab(page);
+    SetMenu(hwnd, s.showMenuBar ? main.menuBar : nullptr);
+    SetTopmost(s.showTopmost != 0);
     ShowIfPresent(main.toolBar, s.showToolBar);
     ShowIfPresent(main.newPageButton, s.showNewPageButton);
     ShowIfPresent(main.pageListButton, s.showPageListButton);
+    // Version 2 had no find bar to show.
     g_settings.showHistoryBar = s.showHistoryBar;
     g_settings.showFindBar = decoded.version == 2 ? 0 : s.showFindBar;
-    lstrcpynA(g_settings.findText, s.findText, kFindTextSize);
-    lstrcpynA(g_settings.replaceText, s.replaceText, kFindTextSize);
     ShowIfPresent(main.historyBar, g_settings.showHistoryBar);
     ShowIfPresent(main.findBar, g_settings.showFindBar);
+    lstrcpynA(g_settings.findText, s.findText, kFindTextSize);
+    lstrcpynA(g_settings.replaceText, s.replaceText, kFindTextSize);
+    if (main.findBar) {
+        SetDlgItemTextA(main.findBar, 1001, g_settings.findText);
+        SetDlgItemTextA(main.findBar, 1005, g_settings.replaceText);
+    }
     ShowIfPresent(main.statusBar, s.showStatusBar);
+    if (WantsTrayIcon(decoded.version, s.showTrayIcon, Shell().switches)) AddTrayIcon();
     TakeOptions(s);
     PageStore().newPageDefaults = s.newPageDefaults;
     ApplyShowState(hwnd, s, decoded.version);

@@ -15,7 +15,7 @@ struct Switches {
 };
 
 // Each switch is set when its text occurs anywhere in the tail
-// (case-sensitive substring; "/notray" therefore sets "/tray" too).
+// (case-sensitive substring: "/tray" inside a longer word counts).
 Switches ParseSwitches(const char* tail);
 
 struct PathParts {

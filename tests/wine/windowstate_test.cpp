@@ -90,54 +90,6 @@ TEST_F(WindowStateTest, MinimisedOrShadeOffNeverRolls) {
     EXPECT_FALSE(IsRolledUp());
 }
 
-TEST_F(WindowStateTest, ShowPlanHideWithTrayStaysHidden) {
-    ShowWindow(hwnd, SW_HIDE);
-    ShowInput in;
-    in.hideArg = true;
-    in.trayArg = true;
-    in.autoLoadPlacement = true;
-    in.placementLength = sizeof(WINDOWPLACEMENT);
-    in.placementShowCmd = SW_SHOWNORMAL;
-    WINDOWPLACEMENT stored = {};
-    stored.length = sizeof(WINDOWPLACEMENT);
-    stored.rcNormalPosition = {100, 80, 600, 500};
-    ApplyShowPlan(DecideShowState(in), stored);
-    EXPECT_TRUE(HasTrayIcon());
-    EXPECT_FALSE(IsWindowVisible(hwnd));
-    WINDOWPLACEMENT now = {};
-    now.length = sizeof(WINDOWPLACEMENT);
-    GetWindowPlacement(hwnd, &now);
-    EXPECT_EQ(now.rcNormalPosition.left, 100);
-    EXPECT_EQ(now.rcNormalPosition.bottom, 500);
-    EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-TEST_F(WindowStateTest, ShowPlanHideWithoutTrayShowsAndWarns) {
-    ShowWindow(hwnd, SW_HIDE);
-    ShowInput in;
-    in.hideArg = true;
-    in.notrayArg = true;
-    ApplyShowPlan(DecideShowState(in), WINDOWPLACEMENT{});
-    EXPECT_TRUE(IsWindowVisible(hwnd));
-    EXPECT_FALSE(HasTrayIcon());
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-    EXPECT_EQ(boxes.Boxes()[0].owner, hwnd);
-}
-
-TEST_F(WindowStateTest, ShowPlanRestoresAMaximisedPlacement) {
-    ShowInput in;
-    in.autoLoadPlacement = true;
-    in.placementLength = sizeof(WINDOWPLACEMENT);
-    in.placementShowCmd = SW_SHOWMAXIMIZED;
-    WINDOWPLACEMENT stored = {};
-    stored.length = sizeof(WINDOWPLACEMENT);
-    stored.rcNormalPosition = {10, 10, 400, 300};
-    ApplyShowPlan(DecideShowState(in), stored);
-    EXPECT_TRUE(IsZoomed(hwnd));
-    EXPECT_TRUE(IsWindowVisible(hwnd));
-}
-
 TEST_F(WindowStateTest, TopmostFollowsTheStyle) {
     SetTopmost(true);
     EXPECT_TRUE(IsTopmost());
