@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow_win.h"
 
+#include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/layout_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
 #include "shell/version.h"
@@ -16,6 +18,8 @@ MainWindowState g_main;
 LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     g_main.hwnd = hwnd;
+    CreateTabStrip(hwnd);
+    CreateTabRowButtons(hwnd);
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
@@ -55,6 +59,7 @@ void KeepClipboardText(HWND hwnd) {
 void OnClose(HWND hwnd) {
     DeleteObject(Shell().uiFont);
     Shell().uiFont = nullptr;
+    RestoreTabStripProcedure();
     KeepClipboardText(hwnd);
     DestroyWindow(hwnd);
 }
@@ -73,6 +78,11 @@ void OnActivateRequest(HWND hwnd) {
         SetForegroundWindow(hwnd);
     else
         ShowWindow(hwnd, SW_SHOW);
+}
+
+LRESULT OnNotify(WPARAM id, const NMHDR* header) {
+    if (id == kTabStripId) return OnTabStripNotify(header);
+    return 0;
 }
 
 LRESULT OnQueryEndSession(HWND hwnd) {
@@ -116,6 +126,10 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     switch (msg) {
     case WM_CREATE: return OnCreate(hwnd);
     case WM_DESTROY: OnDestroy(hwnd); return 0;
+    case WM_SIZE: OnSizeLayout(hwnd, wParam, lParam); return 0;
+    case WM_PAINT: OnPaintFrame(hwnd); return 0;
+    case WM_TIMER: OnLayoutTimer(hwnd); return 0;
+    case WM_NOTIFY: return OnNotify(wParam, reinterpret_cast<const NMHDR*>(lParam));
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
