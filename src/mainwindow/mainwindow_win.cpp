@@ -2,9 +2,13 @@
 
 #include "editor/editor_win.h"
 #include "editor/statusbar_win.h"
+#include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/windowstate_win.h"
+#include "pages/pagestore_win.h"
+#include "settings/settings_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
 #include "shell/version.h"
@@ -21,6 +25,8 @@ LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     ResetWindowShowState();
     g_main.hwnd = hwnd;
+    CreateTabStrip(hwnd);
+    CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd)) return -1;
     CreateStatusBar(hwnd);
     g_main.tabActivityTick = GetTickCount();
@@ -65,19 +71,21 @@ void OnClose(HWND hwnd) {
         ShowWindow(hwnd, SW_HIDE);
         return;
     }
+    // Nothing is given up while the page's text is not safe in its file.
+    if (!SaveCurrentPage()) return;
+    SaveSettings();
     if (g_main.exitRequested) RemoveTrayIcon();
     DeleteObject(Shell().uiFont);
     Shell().uiFont = nullptr;
+    RestoreTabStripProcedure();
     RestoreEditorProcedures();
     KeepClipboardText(hwnd);
     DestroyWindow(hwnd);
 }
 
-// Until the settings file is read here, applying the settings means showing
-// the window.
-void OnLoadSettings(HWND hwnd) {
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    UpdateWindow(hwnd);
+void OnLoadSettings() {
+    LoadSettings();
+    RefreshCheckStates();
 }
 
 // A second instance asks this one to come to the front.
@@ -137,13 +145,16 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     switch (msg) {
     case WM_CREATE: return OnCreate(hwnd);
     case WM_DESTROY: OnDestroy(hwnd); return 0;
+    case WM_SIZE: OnSizeLayout(hwnd, wParam, lParam); return 0;
+    case WM_PAINT: OnPaintFrame(hwnd); return 0;
+    case WM_TIMER: OnLayoutTimer(hwnd); return 0;
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_ACTIVATE: if (wParam) FocusCurrentEditor(); return 0;
     case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<const NMHDR*>(lParam));
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
     case WM_ACTIVATEAPP: ApplyWindowShade(hwnd, wParam != 0); return 0;
-    case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;
+    case WMU_LOADSETTINGS: OnLoadSettings(); return 0;
     case WMU_TRAYNOTIFY: OnTrayNotify(hwnd, LOWORD(lParam)); return 0;
     case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
     }

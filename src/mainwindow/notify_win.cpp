@@ -3,6 +3,7 @@
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
 #include "editor/statusbar_win.h"
+#include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
 
 #include <shellapi.h>
@@ -55,7 +56,7 @@ void SetLinkOpener(LinkOpener opener) { g_linkOpener = opener; }
 
 LRESULT OnNotify(HWND hwnd, int id, const NMHDR* header) {
     switch (id) {
-    case kTabStripId: return 0;
+    case kTabStripId: return OnTabStripNotify(header);
     case kWrapEditorId:
     case kNoWrapEditorId: return OnEditorNotify(hwnd, header);
     default: return 0;

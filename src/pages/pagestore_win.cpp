@@ -5,6 +5,7 @@
 #include "editor/richedit_win.h"
 #include "editor/richstream_win.h"
 #include "editor/statusbar_win.h"
+#include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagefile_win.h"
@@ -232,7 +233,7 @@ void LoadCurrentPage() { LoadPage(CurrentPageIndex()); }
 bool SaveCurrentPage() { return SavePage(CurrentPageIndex()); }
 
 bool LeaveCurrentPage() {
-    MainWindowMutable().tabActivityTick = GetTickCount();
+    NoteTabActivity();
     return !SaveCurrentPage();
 }
 

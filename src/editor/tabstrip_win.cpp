@@ -1,0 +1,289 @@
+#include "editor/tabstrip_win.h"
+
+#include "pages/pagestore_win.h"
+
+#include "configfiles/commands.h"
+#include "editor/tabstrip.h"
+#include "mainwindow/layout_win.h"
+#include "mainwindow/mainwindow_win.h"
+#include "shell/startup_win.h"
+
+#include <commctrl.h>
+
+namespace {
+
+struct TabStripState {
+    HWND hwnd = nullptr;
+    WNDPROC stockProc = nullptr;
+    HFONT font = nullptr;
+    UINT oldWheelMessage = 0;  // registered only on systems that need it
+
+    bool dragging = false;
+    int dragSource = -1;
+    int dropTarget = -1;
+    int previousDropTarget = -1;
+
+    // The XOR marker on the screen right now. Erasing draws exactly this box
+    // again, so the pixels come back even if the selection or the item
+    // rectangles changed meanwhile.
+    bool markerShown = false;
+    TabItemBox markerBox;
+};
+
+TabStripState g_strip;
+TabStripOptions g_options;
+
+DWORD DefaultNow() { return GetTickCount(); }
+
+// With swapped mouse buttons the primary button is the right one.
+bool DefaultPrimaryButtonDown() {
+    int key = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+TabStripInputs g_inputs = {DefaultNow, DefaultPrimaryButtonDown};
+
+DWORD Now() { return g_inputs.now(); }
+
+// Windows 95 and NT 3.x report the wheel with a registered message of the
+// old mouse driver instead of WM_MOUSEWHEEL.
+UINT RegisterOldWheelMessage() {
+    DWORD version = GetVersion();
+    bool win9x = (version & 0x80000000u) != 0;
+    WORD number = LOWORD(version);
+    if ((win9x && number == 4) || (!win9x && number == 3)) return RegisterWindowMessageA("MSWHEEL_ROLLMSG");
+    return 0;
+}
+
+LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(g_strip.stockProc, hwnd, msg, wParam, lParam);
+}
+
+int SelectedTab() { return static_cast<int>(SendMessageA(g_strip.hwnd, TCM_GETCURSEL, 0, 0)); }
+
+void XorBox(const TabItemBox& box) {
+    HDC dc = GetWindowDC(g_strip.hwnd);
+    if (!dc) return;
+    int oldMode = SetROP2(dc, R2_XORPEN);
+    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    SetROP2(dc, oldMode);
+    ReleaseDC(g_strip.hwnd, dc);
+}
+
+void HideMarker() {
+    if (!g_strip.markerShown) return;
+    XorBox(g_strip.markerBox);
+    g_strip.markerShown = false;
+}
+
+void ShowMarkerFor(int index) {
+    RECT item;
+    if (index < 0 || !SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item))) return;
+    TabItemBox box;
+    if (!DragMarkerBox(g_strip.dragSource, index, SelectedTab(), {item.left, item.top, item.right, item.bottom}, &box))
+        return;
+    XorBox(box);
+    g_strip.markerShown = true;
+    g_strip.markerBox = box;
+}
+
+void EndDrag() {
+    HideMarker();
+    g_strip.dragging = false;
+    KillTimer(g_strip.hwnd, kTabDragTimerId);
+    ReleaseCapture();
+}
+
+// The item (text and page record) leaves its place and is inserted at the
+// drop target's index. Moving right, the tabs behind the source have shifted
+// left by one, so the tab lands just behind the target; moving left, just in
+// front of it. The same page stays current: TCM_SETCURSEL sends no
+// notification, so nothing is saved or loaded.
+void MoveTab(int source, int target) {
+    char text[256] = {};
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT | TCIF_PARAM;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    if (!SendMessageA(g_strip.hwnd, TCM_GETITEMA, source, reinterpret_cast<LPARAM>(&item))) return;
+    if (!SendMessageA(g_strip.hwnd, TCM_DELETEITEM, source, 0)) return;
+    int at = static_cast<int>(SendMessageA(g_strip.hwnd, TCM_INSERTITEMA, target, reinterpret_cast<LPARAM>(&item)));
+    // The item carries its page: if it cannot go to its new place, it goes
+    // back to its old one rather than vanish from the page list.
+    if (at < 0) at = static_cast<int>(SendMessageA(g_strip.hwnd, TCM_INSERTITEMA, source, reinterpret_cast<LPARAM>(&item)));
+    if (at >= 0) SendMessageA(g_strip.hwnd, TCM_SETCURSEL, at, 0);
+}
+
+void OnMouseMove() {
+    NoteTabActivity();
+    if (!g_strip.dragging) return;
+    g_strip.previousDropTarget = g_strip.dropTarget;
+    g_strip.dropTarget = TabUnderCursor();
+    if (g_strip.dropTarget == g_strip.previousDropTarget) return;
+    HideMarker();
+    ShowMarkerFor(g_strip.dropTarget);
+}
+
+// The button can come up where the strip never hears of it (another window
+// took the capture); the timer notices and ends the drag without a move.
+void OnDragTimer() {
+    if (g_strip.dragging && !g_inputs.primaryButtonDown()) EndDrag();
+}
+
+// Only the selected tab can be dragged: a press on another tab selects it.
+void OnLeftDown() {
+    if (g_strip.dragging) return;
+    int under = TabUnderCursor();
+    if (under < 0 || under != SelectedTab()) return;
+    SetCapture(g_strip.hwnd);
+    g_strip.dragging = true;
+    SetTimer(g_strip.hwnd, kTabDragTimerId, kTabDragTimerPeriod, nullptr);
+    g_strip.dragSource = under;
+    g_strip.dropTarget = -1;
+    g_strip.previousDropTarget = -1;
+}
+
+void OnLeftUp() {
+    if (!g_strip.dragging) return;
+    g_strip.previousDropTarget = g_strip.dropTarget;
+    g_strip.dropTarget = TabUnderCursor();
+    EndDrag();
+    if (DropMovesTab(g_strip.dragSource, g_strip.dropTarget)) MoveTab(g_strip.dragSource, g_strip.dropTarget);
+}
+
+// A right press selects the tab under the mouse, so the tab menu that
+// follows acts on it, and never leaves a drag behind. The marker goes first:
+// the press may change the selection and repaint the strip.
+void OnRightDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    HideMarker();
+    SendMessageA(hwnd, WM_LBUTTONDOWN, wParam, lParam);
+    if (g_strip.dragging) EndDrag();
+}
+
+// Painting covers the marker: take it off first and put it back after, so
+// that later erasing still restores the right pixels.
+LRESULT OnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    if (!g_strip.markerShown) return PassOn(hwnd, WM_PAINT, wParam, lParam);
+    XorBox(g_strip.markerBox);
+    LRESULT result = PassOn(hwnd, WM_PAINT, wParam, lParam);
+    XorBox(g_strip.markerBox);
+    return result;
+}
+
+LRESULT CALLBACK TabStripProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (g_strip.oldWheelMessage && msg == g_strip.oldWheelMessage) return PassOn(hwnd, WM_MOUSEWHEEL, wParam, lParam);
+    switch (msg) {
+    case WM_SETFOCUS: {
+        // Typing always goes to the page: the strip never keeps the focus.
+        if (HWND editor = CurrentEditorForLayout()) SetFocus(editor);
+        return 0;
+    }
+    case WM_MOUSEMOVE: OnMouseMove(); break;
+    case WM_TIMER: OnDragTimer(); break;
+    case WM_LBUTTONDOWN: OnLeftDown(); break;
+    case WM_LBUTTONUP: OnLeftUp(); break;
+    case WM_LBUTTONDBLCLK: SendMessageA(MainWindow().hwnd, WM_COMMAND, IDM_PAGE_CONFIG, 0); break;
+    case WM_RBUTTONDOWN: OnRightDown(hwnd, wParam, lParam); break;
+    case WM_PAINT: return OnPaint(hwnd, wParam, lParam);
+    }
+    return PassOn(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TabStripOptions& TabStripOptionsMutable() { return g_options; }
+
+void SetTabStripInputs(const TabStripInputs& inputs) {
+    g_inputs.now = inputs.now ? inputs.now : DefaultNow;
+    g_inputs.primaryButtonDown = inputs.primaryButtonDown ? inputs.primaryButtonDown : DefaultPrimaryButtonDown;
+}
+
+HWND CreateTabStrip(HWND parent) {
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&icc);
+    g_strip = TabStripState();
+    HWND hwnd = CreateWindowExA(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabStripId)), Shell().instance,
+                                nullptr);
+    MainWindowMutable().tabStrip = hwnd;
+    if (!hwnd) return nullptr;
+    g_strip.hwnd = hwnd;
+    g_strip.oldWheelMessage = RegisterOldWheelMessage();
+    g_strip.stockProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TabStripProc)));
+    LOGFONTA logFont = {};
+    if (SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof logFont, &logFont, 0))
+        g_strip.font = CreateFontIndirectA(&logFont);
+    if (g_strip.font) SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(g_strip.font), FALSE);
+    return hwnd;
+}
+
+void RestoreTabStripProcedure() {
+    if (!g_strip.hwnd) return;
+    if (g_strip.dragging) EndDrag();
+    if (g_strip.stockProc)
+        SetWindowLongPtrA(g_strip.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_strip.stockProc));
+    g_strip.stockProc = nullptr;
+    if (g_strip.font) {
+        SendMessageA(g_strip.hwnd, WM_SETFONT, 0, FALSE);
+        DeleteObject(g_strip.font);
+        g_strip.font = nullptr;
+    }
+}
+
+void NoteTabActivity() { MainWindowMutable().tabActivityTick = Now(); }
+
+int TabUnderCursor() {
+    if (!g_strip.hwnd) return -1;
+    POINT pt;
+    if (!GetCursorPos(&pt)) return -1;
+    ScreenToClient(g_strip.hwnd, &pt);
+    TCHITTESTINFO hit = {pt, TCHT_ONITEM};
+    return static_cast<int>(SendMessageA(g_strip.hwnd, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+}
+
+int TabStripHeight() {
+    TabRowHeightInput in;
+    in.showTabOption = g_options.showTab != 0;
+    in.now = Now();
+    in.lastActivity = MainWindow().tabActivityTick;
+    in.edgeY = GetSystemMetrics(SM_CYEDGE);
+    RECT item = {};
+    in.hasItem = g_strip.hwnd && SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    in.itemHeight = item.bottom - item.top;
+    return TabRowHeight(in);
+}
+
+void ScrollTabIntoView() {
+    if (!g_strip.hwnd) return;
+    RECT item;
+    if (!SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, SelectedTab(), reinterpret_cast<LPARAM>(&item))) return;
+    RECT strip;
+    GetWindowRect(g_strip.hwnd, &strip);
+    if (item.right <= strip.right - strip.left) return;
+    HWND arrows = GetWindow(g_strip.hwnd, GW_CHILD);
+    if (!arrows) return;
+    RECT client;
+    GetClientRect(arrows, &client);
+    // One step back, one step forward. The forward press goes to the last
+    // pixel column inside the arrows: the right edge itself is outside their
+    // client area and would hit neither arrow.
+    LPARAM back = MAKELPARAM(0, 0);
+    LPARAM forward = MAKELPARAM(client.right - 1, 0);
+    SendMessageA(arrows, WM_LBUTTONDOWN, MK_LBUTTON, back);
+    SendMessageA(arrows, WM_LBUTTONUP, 0, back);
+    SendMessageA(arrows, WM_LBUTTONDOWN, MK_LBUTTON, forward);
+    SendMessageA(arrows, WM_LBUTTONUP, 0, forward);
+}
+
+LRESULT OnTabStripNotify(const NMHDR* header) {
+    switch (header->code) {
+    // Leaving a page saves it; a failed save refuses the change.
+    case TCN_SELCHANGING: return LeaveCurrentPage() ? 1 : 0;
+    // Entering the newly selected page loads it.
+    case TCN_SELCHANGE: EnterCurrentPage(); return 0;
+    }
+    return 0;
+}
+
+bool TabDragInProgress() { return g_strip.dragging; }
