@@ -100,8 +100,10 @@ TEST_F(TemplateInDialogs, ItemsBecomeTheControlsInOrder) {
         EXPECT_EQ(GetDlgCtrlID(c), item.id) << i;
         EXPECT_EQ(static_cast<uint32_t>(GetWindowLongA(c, GWL_STYLE)) & item.style, item.style) << i;
         EXPECT_EQ(static_cast<uint32_t>(GetWindowLongA(c, GWL_EXSTYLE)) & item.exStyle, item.exStyle) << i;
-        RECT expected = {item.rect.x, item.rect.y, item.rect.x + item.rect.cx, item.rect.y + item.rect.cy};
-        MapDialogRect(hwnd, &expected);
+        // Position and size are converted each on its own, as the dialog does.
+        RECT units = {item.rect.x, item.rect.y, item.rect.cx, item.rect.cy};
+        MapDialogRect(hwnd, &units);
+        RECT expected = {units.left, units.top, units.left + units.right, units.top + units.bottom};
         RECT actual;
         GetWindowRect(c, &actual);
         MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&actual), 2);
