@@ -11,8 +11,12 @@ namespace {
 constexpr uint32_t kAboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
 constexpr uint32_t kLabelStyle = WS_CHILD | WS_VISIBLE;                        // 0x50000000
 constexpr uint32_t kOkStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;  // 0x50010001
-constexpr uint32_t kIconStyle = WS_CHILD | WS_VISIBLE | SS_ICON;               // 0x50000003
-static_assert(kAboutStyle == 0x80C800C8 && kLabelStyle == 0x50000000 && kOkStyle == 0x50010001 && kIconStyle == 0x50000003,
+// An icon label takes the icon's own size (32 x 32 pixels), which runs past
+// its 20 dialog units into the labels beside it when the user-interface font
+// is small (under Wine's default font 20 units are 30 pixels); clipped to its
+// siblings it no longer paints over their first letters.
+constexpr uint32_t kIconStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_ICON;  // 0x54000003
+static_assert(kAboutStyle == 0x80C800C8 && kLabelStyle == 0x50000000 && kOkStyle == 0x50010001 && kIconStyle == 0x54000003,
               "the styles of the About box and its items");
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {

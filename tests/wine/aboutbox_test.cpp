@@ -204,7 +204,7 @@ TEST_F(AboutBox, HelpAboutShowsTheModalBoxOwnedByTheMainWindow) {
         {"Static", -1, kAboutCopyright, 0x50000000},
         {"Static", -1, "Web:", 0x50000000},
         {"LinkLabel", -1, kAboutWebLink, 0x50000000},
-        {"Static", -1, "", 0x50000003},
+        {"Static", -1, "", 0x54000003},  // clipped to its siblings
     };
     ASSERT_EQ(seen.controls.size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
