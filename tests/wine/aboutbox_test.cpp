@@ -74,7 +74,11 @@ struct AboutDriver {
     CloseBy closeBy = CloseBy::OkButton;
     SeenAbout seen;
     int ticks = 0;
+    int ticksSinceAction = -1;  // -1 until the box was closed the chosen way
 };
+
+// A box that ignored the user's action ends with this instead of hanging.
+constexpr INT_PTR kForcedEnd = 99;
 AboutDriver* g_driver = nullptr;
 
 std::string ClassOf(HWND hwnd) {
@@ -141,10 +145,18 @@ void CALLBACK DriveAbout(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
     if (!dialog) {
-        if (++g_driver->ticks > 500) KillTimer(nullptr, timer);  // it never came
+        // Gone after the action, or it never came.
+        if (g_driver->ticksSinceAction >= 0 || ++g_driver->ticks > 500) KillTimer(nullptr, timer);
         return;
     }
-    KillTimer(nullptr, timer);
+    if (g_driver->ticksSinceAction >= 0) {
+        if (++g_driver->ticksSinceAction > 200) {
+            KillTimer(nullptr, timer);
+            EndDialog(dialog, kForcedEnd);
+        }
+        return;
+    }
+    g_driver->ticksSinceAction = 0;
     Record(dialog, g_driver->seen);
     switch (g_driver->closeBy) {
     case CloseBy::OkButton: SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); break;
