@@ -268,3 +268,4 @@ TEST_F(PagesTest, SwitchesDecideTheTrayIconAndHideKeepsTheWindowInTheTray) {
 }
 
 }  // namespace
+
