@@ -101,10 +101,15 @@ protected:
         // Stand-ins for the children built elsewhere, kept where the program
         // keeps them.
         MainWindowState& state = MainWindowMutable();
-        state.toolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | CCS_TOP | TBSTYLE_FLAT, 0, 0,
+        state.toolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | CCS_TOP, 0, 0,
                                         0, 0, main_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kToolBarId)), nullptr,
                                         nullptr);
         SendMessageA(state.toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+        SendMessageA(state.toolBar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+        TBBUTTON buttons[3] = {{STD_FILENEW, 40001, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FILESAVE, 40002, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FIND, 40003, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+        SendMessageA(state.toolBar, TB_ADDBUTTONSA, 3, reinterpret_cast<LPARAM>(buttons));
         state.historyBar = CreateBar(main_, 0, 0);
         state.findBar = CreateBar(main_, 1999, 330);
         ShowWindow(state.historyBar, SW_SHOW);
@@ -224,6 +229,22 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
             EXPECT_FALSE(IntersectRect(&overlap, &placed[i].second, &placed[j].second))
                 << placed[i].first << " and " << placed[j].first;
         }
+
+    // The row's texts are in the icon-title font.
+    LOGFONTA iconTitle = {}, stripFont = {};
+    SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(state.tabStrip, WM_GETFONT, 0, 0));
+    ASSERT_TRUE(font);
+    GetObjectA(font, sizeof stripFont, &stripFont);
+    EXPECT_STREQ(stripFont.lfFaceName, iconTitle.lfFaceName);
+    EXPECT_EQ(stripFont.lfHeight, iconTitle.lfHeight);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.newPageButton, WM_GETFONT, 0, 0)), Shell().uiFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.pageListButton, WM_GETFONT, 0, 0)), Shell().uiFont);
+    EXPECT_EQ(WindowText(state.newPageButton), "+");
+    EXPECT_EQ(WindowText(state.pageListButton), "v");
+    EXPECT_EQ(GetDlgCtrlID(state.newPageButton), kNewPageButtonId);
+    EXPECT_EQ(GetDlgCtrlID(state.pageListButton), kPageListButtonId);
+    EXPECT_EQ(GetDlgCtrlID(state.tabStrip), kTabStripId);
 
     // Leave the window up for a look when asked (JOTWICK_HOLD_MS).
     if (const char* hold = getenv("JOTWICK_HOLD_MS")) PumpMessages(static_cast<DWORD>(atoi(hold)));
