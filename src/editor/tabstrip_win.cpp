@@ -41,7 +41,9 @@ bool DefaultPrimaryButtonDown() {
     return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
-TabStripInputs g_inputs = {DefaultNow, DefaultPrimaryButtonDown};
+bool DefaultCursorPos(POINT* pt) { return GetCursorPos(pt) != FALSE; }
+
+TabStripInputs g_inputs = {DefaultNow, DefaultPrimaryButtonDown, DefaultCursorPos};
 
 DWORD Now() { return g_inputs.now(); }
 
@@ -61,6 +63,18 @@ LRESULT PassOn(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int SelectedTab() { return static_cast<int>(SendMessageA(g_strip.hwnd, TCM_GETCURSEL, 0, 0)); }
 
+// Wine's tab control answers TCM_GETITEMRECT with FALSE for a tab scrolled
+// out of view, though it fills the rectangle; Windows answers TRUE for every
+// existing tab. The index is checked here and the answer is not used, so a
+// scrolled strip measures the same on both.
+bool GetItemRect(int index, RECT* rc) {
+    int count = static_cast<int>(SendMessageA(g_strip.hwnd, TCM_GETITEMCOUNT, 0, 0));
+    if (index < 0 || index >= count) return false;
+    *rc = RECT{};
+    SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(rc));
+    return true;
+}
+
 void XorBox(const TabItemBox& box) {
     HDC dc = GetWindowDC(g_strip.hwnd);
     if (!dc) return;
@@ -78,7 +92,7 @@ void HideMarker() {
 
 void ShowMarkerFor(int index) {
     RECT item;
-    if (index < 0 || !SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item))) return;
+    if (!GetItemRect(index, &item)) return;
     TabItemBox box;
     if (!DragMarkerBox(g_strip.dragSource, index, SelectedTab(), {item.left, item.top, item.right, item.bottom}, &box))
         return;
@@ -196,6 +210,7 @@ TabStripOptions& TabStripOptionsMutable() { return g_options; }
 void SetTabStripInputs(const TabStripInputs& inputs) {
     g_inputs.now = inputs.now ? inputs.now : DefaultNow;
     g_inputs.primaryButtonDown = inputs.primaryButtonDown ? inputs.primaryButtonDown : DefaultPrimaryButtonDown;
+    g_inputs.cursorPos = inputs.cursorPos ? inputs.cursorPos : DefaultCursorPos;
 }
 
 HWND CreateTabStrip(HWND parent) {
@@ -236,7 +251,7 @@ void NoteTabActivity() { MainWindowMutable().tabActivityTick = Now(); }
 int TabUnderCursor() {
     if (!g_strip.hwnd) return -1;
     POINT pt;
-    if (!GetCursorPos(&pt)) return -1;
+    if (!g_inputs.cursorPos(&pt)) return -1;
     ScreenToClient(g_strip.hwnd, &pt);
     TCHITTESTINFO hit = {pt, TCHT_ONITEM};
     return static_cast<int>(SendMessageA(g_strip.hwnd, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
@@ -249,7 +264,7 @@ int TabStripHeight() {
     in.lastActivity = MainWindow().tabActivityTick;
     in.edgeY = GetSystemMetrics(SM_CYEDGE);
     RECT item = {};
-    in.hasItem = g_strip.hwnd && SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    in.hasItem = g_strip.hwnd && GetItemRect(0, &item);
     in.itemHeight = item.bottom - item.top;
     return TabRowHeight(in);
 }
@@ -257,7 +272,7 @@ int TabStripHeight() {
 void ScrollTabIntoView() {
     if (!g_strip.hwnd) return;
     RECT item;
-    if (!SendMessageA(g_strip.hwnd, TCM_GETITEMRECT, SelectedTab(), reinterpret_cast<LPARAM>(&item))) return;
+    if (!GetItemRect(SelectedTab(), &item)) return;
     RECT strip;
     GetWindowRect(g_strip.hwnd, &strip);
     if (item.right <= strip.right - strip.left) return;

@@ -14,11 +14,13 @@ struct TabStripOptions {
 };
 TabStripOptions& TabStripOptionsMutable();
 
-// Where the strip reads the time and the primary button from. Tests replace
-// them to step the clock and to hold the button during a simulated drag.
+// Where the strip reads the time, the primary button and the mouse cursor
+// from. Tests replace them to step the clock, to hold the button during a
+// simulated drag and to point at tabs without moving the real cursor.
 struct TabStripInputs {
     DWORD (*now)() = nullptr;                // default: GetTickCount
     bool (*primaryButtonDown)() = nullptr;   // default: GetAsyncKeyState of the primary button
+    bool (*cursorPos)(POINT*) = nullptr;     // default: GetCursorPos (screen coordinates)
 };
 void SetTabStripInputs(const TabStripInputs& inputs);  // a null member restores the default
 

@@ -31,8 +31,8 @@ MainLayout ComputeMainLayout(const LayoutInput& in) {
     out.historyBar = {W - s.historyBar, s.toolBar, s.historyBar, H - s.toolBar - s.findBar - s.statusBar};
     out.findBar = {0, s.toolBar + s.tabRow + 2 * in.edgeY + editorHeight, W, s.findBar};
 
-    // Part 3 holds the caret position; the last sbH pixels stay free for the
-    // size grip.
+    // The last part holds the caret position; the sbH pixels right of it
+    // stay free for the size grip.
     const int right = W - s.statusBar;
     out.statusPartRightEdges[0] = right - 640;
     out.statusPartRightEdges[1] = right - 400;

@@ -1,0 +1,381 @@
+// The main window's layout with the real program running: every child lands
+// on its computed rectangle, hidden bars give their room away, the frame is
+// painted and the auto-hiding tab row comes and goes with the layout timer.
+#include "editor/tabstrip_win.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/layout_win.h"
+#include "mainwindow/mainwindow_win.h"
+#include "shell/startup_win.h"
+#include "testsupport.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+DWORD g_now = 0;
+DWORD FakeNow() { return g_now; }
+
+// A child dialog from an in-memory template, in the shell dialog font, with
+// at most one static control; stands in for the find and history bars,
+// which are built elsewhere.
+class TemplateWriter {
+public:
+    void Word(WORD w) { words_.push_back(w); }
+    void Dword(DWORD d) { Word(LOWORD(d)); Word(HIWORD(d)); }
+    void Text(const wchar_t* s) { do Word(*s); while (*s++); }
+    void Align() { if (words_.size() % 2) Word(0); }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+private:
+    std::vector<WORD> words_;
+};
+
+INT_PTR CALLBACK BarProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+HWND CreateBar(HWND parent, int markerId, short markerX) {
+    TemplateWriter t;
+    t.Dword(WS_CHILD | DS_CONTROL | DS_SETFONT);
+    t.Dword(0);
+    t.Word(markerId ? 1 : 0);
+    for (int i = 0; i < 4; ++i) t.Word(0);  // x, y, cx, cy: the layout places it
+    t.Word(0);                              // no menu
+    t.Word(0);                              // the dialog class
+    t.Text(L"");
+    t.Word(8);
+    t.Text(L"MS Shell Dlg");
+    if (markerId) {
+        t.Align();
+        t.Dword(WS_CHILD | WS_VISIBLE);
+        t.Dword(0);
+        t.Word(markerX);
+        t.Word(4);
+        t.Word(8);
+        t.Word(8);
+        t.Word(static_cast<WORD>(markerId));
+        t.Word(0xFFFF);
+        t.Word(0x0082);  // static
+        t.Text(L"");
+        t.Word(0);
+    }
+    return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t.Get(), parent, BarProc, 0);
+}
+
+RECT ChildRect(HWND child) {
+    RECT rc;
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, MainWindow().hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+::testing::AssertionResult Lands(HWND child, const LayoutBox& box) {
+    RECT rc = ChildRect(child);
+    // A window never has a negative size: compare what MoveWindow makes of it.
+    LayoutBox got = {rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};
+    LayoutBox want = {box.x, box.y, box.width < 0 ? 0 : box.width, box.height < 0 ? 0 : box.height};
+    if (got.x == want.x && got.y == want.y && got.width == want.width && got.height == want.height)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at {" << got.x << "," << got.y << "," << got.width << ","
+                                         << got.height << "}, computed {" << want.x << "," << want.y << ","
+                                         << want.width << "," << want.height << "}";
+}
+
+int Height(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    return rc.bottom - rc.top;
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder_.ModulePath().c_str()));
+        main_ = MainWindow().hwnd;
+        g_now = 50000;
+        SetTabStripInputs({FakeNow, nullptr, nullptr});
+        MainWindowMutable().tabActivityTick = g_now;
+
+        // Stand-ins for the children built elsewhere, kept where the program
+        // keeps them.
+        MainWindowState& state = MainWindowMutable();
+        state.toolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | CCS_TOP, 0, 0,
+                                        0, 0, main_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kToolBarId)), nullptr,
+                                        nullptr);
+        SendMessageA(state.toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+        SendMessageA(state.toolBar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+        TBBUTTON buttons[3] = {{STD_FILENEW, 40001, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FILESAVE, 40002, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
+                               {STD_FIND, 40003, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+        SendMessageA(state.toolBar, TB_ADDBUTTONSA, 3, reinterpret_cast<LPARAM>(buttons));
+        state.historyBar = CreateBar(main_, 0, 0);
+        state.findBar = CreateBar(main_, 1999, 330);
+        ShowWindow(state.historyBar, SW_SHOW);
+        ShowWindow(state.findBar, SW_SHOW);
+        hiddenEditor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD, 0, 0, 0, 0, main_,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNoWrapEditorId)), nullptr, nullptr);
+        editor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 0, 0, main_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kWrapEditorId)), nullptr, nullptr);
+        state.statusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", 0x50000010, 0, 0, 0, 0, main_,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), nullptr, nullptr);
+        SendMessageA(state.statusBar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
+        SendMessageA(state.statusBar, SB_SETTEXTA, 3, reinterpret_cast<LPARAM>("1 Row 1 Col"));
+        SendMessageA(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("The editing surface."));
+
+        for (int i = 0; i < 4; ++i) {
+            std::string name = "Page " + std::to_string(i + 1);
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT | TCIF_PARAM;
+            item.pszText = &name[0];
+            item.lParam = i;
+            SendMessageA(MainWindow().tabStrip, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+        }
+        SetWindowPos(main_, nullptr, 20, 20, 900, 600, SWP_NOZORDER);
+        RelayoutMainWindow();
+        PumpMessages(30);
+    }
+    void TearDown() override {
+        SetTabStripInputs({});
+        TabStripOptionsMutable() = TabStripOptions();
+        PostMessageA(main_, WM_CLOSE, 0, 0);
+        EXPECT_EQ(RunMessageLoop(), 0);
+        FinishShutdown();
+    }
+
+    RECT Client() {
+        RECT rc;
+        GetClientRect(main_, &rc);
+        return rc;
+    }
+
+    // Every child stands where the layout of the current state puts it.
+    void ExpectChildrenOnTheirRectangles() {
+        RECT client = Client();
+        const LayoutInput in = GatherLayoutInput(client.right, client.bottom);
+        const MainLayout layout = ComputeMainLayout(in);
+        const MainWindowState& state = MainWindow();
+        EXPECT_TRUE(Lands(state.tabStrip, layout.tabStrip)) << "tab strip";
+        EXPECT_TRUE(Lands(state.newPageButton, layout.newPageButton)) << "new-page button";
+        EXPECT_TRUE(Lands(state.pageListButton, layout.pageListButton)) << "page-list button";
+        EXPECT_TRUE(Lands(editor_, layout.editor)) << "editor";
+        EXPECT_TRUE(Lands(state.historyBar, layout.historyBar)) << "history bar";
+        EXPECT_TRUE(Lands(state.findBar, layout.findBar)) << "find bar";
+        int parts[4] = {};
+        ASSERT_EQ(SendMessageA(state.statusBar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(parts[i], layout.statusPartRightEdges[i]) << "part " << i;
+    }
+
+    TempProgramFolder folder_;
+    ScriptedMessageBoxes boxes_;
+    HWND main_ = nullptr;
+    HWND editor_ = nullptr;
+    HWND hiddenEditor_ = nullptr;
+};
+
+TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
+    ExpectChildrenOnTheirRectangles();
+    const MainWindowState& state = MainWindow();
+    RECT client = Client();
+    const int cxE = GetSystemMetrics(SM_CXEDGE), cyE = GetSystemMetrics(SM_CYEDGE);
+
+    // The sizes the layout read are the windows' own.
+    const LayoutInput in = GatherLayoutInput(client.right, client.bottom);
+    RECT units = {0, 0, 120, 20};
+    MapDialogRect(state.historyBar, &units);
+    EXPECT_EQ(in.historyBarWidth, units.right);
+    EXPECT_EQ(in.findBarRowHeight, units.bottom);
+    EXPECT_FALSE(in.findBarNeedsTwoRows);
+    EXPECT_EQ(in.toolBarWindowHeight, Height(state.toolBar));
+    EXPECT_EQ(in.statusBarWindowHeight, Height(state.statusBar));
+    RECT item;
+    SendMessageA(state.tabStrip, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(Height(state.tabStrip), 2 * cyE + (item.bottom - item.top) + 1);
+    EXPECT_EQ(CurrentEditorForLayout(), editor_);
+
+    // Toolbar on top, status bar at the bottom, parts from the right edge.
+    EXPECT_EQ(ChildRect(state.toolBar).top, 0);
+    EXPECT_EQ(ChildRect(state.statusBar).bottom, client.bottom);
+    const int sbH = Height(state.statusBar);
+    int parts[4];
+    SendMessageA(state.statusBar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts));
+    EXPECT_EQ(parts[3], client.right - sbH);
+    EXPECT_EQ(parts[0], client.right - sbH - 640);
+
+    // The buttons are squares as high as the tab row, at its two ends.
+    const RECT strip = ChildRect(state.tabStrip), npb = ChildRect(state.newPageButton),
+               plb = ChildRect(state.pageListButton), ed = ChildRect(editor_);
+    EXPECT_EQ(npb.right - npb.left, strip.bottom - strip.top);
+    EXPECT_EQ(npb.bottom - npb.top, strip.bottom - strip.top);
+    EXPECT_EQ(npb.left, cxE);
+    EXPECT_EQ(npb.right, strip.left);
+    EXPECT_EQ(plb.left, strip.right);
+    EXPECT_EQ(plb.right, ed.right);
+    EXPECT_EQ(ed.top, strip.bottom);
+
+    // No two children share a pixel (the toolbar's last two pixel rows are
+    // meant to lie under the history bar's top).
+    std::vector<std::pair<const char*, RECT>> placed = {
+        {"tab strip", strip}, {"new-page button", npb}, {"page-list button", plb}, {"editor", ed},
+        {"history bar", ChildRect(state.historyBar)}, {"find bar", ChildRect(state.findBar)},
+        {"status bar", ChildRect(state.statusBar)}};
+    RECT toolBar = ChildRect(state.toolBar);
+    toolBar.bottom -= 2;
+    placed.push_back({"toolbar", toolBar});
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &placed[i].second, &placed[j].second))
+                << placed[i].first << " and " << placed[j].first;
+        }
+
+    // The row's texts are in the icon-title font.
+    LOGFONTA iconTitle = {}, stripFont = {};
+    SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof iconTitle, &iconTitle, 0);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(state.tabStrip, WM_GETFONT, 0, 0));
+    ASSERT_TRUE(font);
+    GetObjectA(font, sizeof stripFont, &stripFont);
+    EXPECT_STREQ(stripFont.lfFaceName, iconTitle.lfFaceName);
+    EXPECT_EQ(stripFont.lfHeight, iconTitle.lfHeight);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.newPageButton, WM_GETFONT, 0, 0)), Shell().uiFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.pageListButton, WM_GETFONT, 0, 0)), Shell().uiFont);
+    EXPECT_EQ(WindowText(state.newPageButton), "+");
+    EXPECT_EQ(WindowText(state.pageListButton), "v");
+    EXPECT_EQ(GetDlgCtrlID(state.newPageButton), kNewPageButtonId);
+    EXPECT_EQ(GetDlgCtrlID(state.pageListButton), kPageListButtonId);
+    EXPECT_EQ(GetDlgCtrlID(state.tabStrip), kTabStripId);
+
+    // Leave the window up for a look when asked (JOTWICK_HOLD_MS).
+    if (const char* hold = getenv("JOTWICK_HOLD_MS")) PumpMessages(static_cast<DWORD>(atoi(hold)));
+}
+
+TEST_F(LayoutTest, HiddenBarsGiveTheirRoomToTheEditor) {
+    const MainWindowState& state = MainWindow();
+    const RECT before = ChildRect(editor_);
+    const int hW = ChildRect(state.historyBar).right - ChildRect(state.historyBar).left;
+    const int fH = Height(state.findBar);
+    const int sbH = Height(state.statusBar);
+    const int stripWidth = ChildRect(state.tabStrip).right - ChildRect(state.tabStrip).left;
+    RECT client = Client();
+
+    ShowWindow(state.historyBar, SW_HIDE);
+    RelayoutMainWindow();
+    ExpectChildrenOnTheirRectangles();
+    EXPECT_EQ(ChildRect(editor_).right - ChildRect(editor_).left, before.right - before.left + hW);
+    EXPECT_EQ(ChildRect(state.tabStrip).right - ChildRect(state.tabStrip).left, stripWidth + hW);
+
+    ShowWindow(state.findBar, SW_HIDE);
+    ShowWindow(state.statusBar, SW_HIDE);
+    RelayoutMainWindow();
+    ExpectChildrenOnTheirRectangles();
+    EXPECT_EQ(ChildRect(editor_).bottom, before.bottom + fH + sbH);
+    int parts[4];
+    SendMessageA(state.statusBar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts));
+    EXPECT_EQ(parts[3], client.right) << "a hidden status bar counts as 0 high";
+
+    ShowWindow(state.newPageButton, SW_HIDE);
+    ShowWindow(state.pageListButton, SW_HIDE);
+    ShowWindow(state.toolBar, SW_HIDE);
+    RelayoutMainWindow();
+    ExpectChildrenOnTheirRectangles();
+    const int cxE = GetSystemMetrics(SM_CXEDGE), cyE = GetSystemMetrics(SM_CYEDGE);
+    const RECT strip = ChildRect(state.tabStrip), ed = ChildRect(editor_);
+    EXPECT_EQ(strip.left, ed.left);
+    EXPECT_EQ(strip.right, ed.right);
+    EXPECT_EQ(strip.top, cyE);
+    EXPECT_EQ(ed.left, cxE);
+    EXPECT_EQ(ed.right, client.right - cxE);
+    EXPECT_EQ(ed.bottom, client.bottom - cyE);
+}
+
+TEST_F(LayoutTest, NarrowWindowPutsTheFindBarInTwoRowsAndTinyWindowsPassSizesOn) {
+    const MainWindowState& state = MainWindow();
+    const int oneRow = Height(state.findBar);
+    RECT marker;
+    GetWindowRect(GetDlgItem(state.findBar, 1999), &marker);
+    RECT window;
+    GetWindowRect(main_, &window);
+    // Narrow the window until the end marker stands beyond its right edge.
+    SetWindowPos(main_, nullptr, 0, 0, marker.right - window.left - 20, 600, SWP_NOZORDER | SWP_NOMOVE);
+    RelayoutMainWindow();
+    EXPECT_EQ(Height(state.findBar), 2 * oneRow);
+    ExpectChildrenOnTheirRectangles();
+
+    SetWindowPos(main_, nullptr, 0, 0, 900, 600, SWP_NOZORDER | SWP_NOMOVE);
+    RelayoutMainWindow();
+    EXPECT_EQ(Height(state.findBar), oneRow);
+
+    // Smaller than its bars: the negative sizes go to MoveWindow as they are.
+    SetWindowPos(main_, nullptr, 0, 0, 120, 90, SWP_NOZORDER | SWP_NOMOVE);
+    RelayoutMainWindow();
+    RECT client = Client();
+    const MainLayout layout = ComputeMainLayout(GatherLayoutInput(client.right, client.bottom));
+    EXPECT_LT(layout.editor.width, 0);
+    EXPECT_LT(layout.editor.height, 0);
+    ExpectChildrenOnTheirRectangles();
+    EXPECT_TRUE(IsWindow(main_));
+}
+
+TEST_F(LayoutTest, FrameIsPaintedSunkenAroundTheEditingArea) {
+    const MainWindowState& state = MainWindow();
+    UpdateWindow(main_);
+    RECT client = Client();
+    const int hW = ChildRect(state.historyBar).right - ChildRect(state.historyBar).left;
+    const RECT ed = ChildRect(editor_);
+    const int y = (ed.top + ed.bottom) / 2;
+    HDC dc = GetDC(main_);
+    // Sunken: shadow outside and dark shadow inside at the left, highlight
+    // outside and light inside at the right.
+    EXPECT_EQ(GetPixel(dc, 0, y), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(dc, 1, y), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(GetPixel(dc, client.right - hW - 1, y), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(GetPixel(dc, client.right - hW - 2, y), GetSysColor(COLOR_3DLIGHT));
+    const int bottom = ChildRect(state.findBar).top;
+    EXPECT_EQ(GetPixel(dc, (ed.left + ed.right) / 2, bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(GetPixel(dc, (ed.left + ed.right) / 2, ChildRect(state.toolBar).bottom - 2),
+              GetSysColor(COLOR_BTNSHADOW));
+    ReleaseDC(main_, dc);
+}
+
+TEST_F(LayoutTest, LayoutInvalidatesTheWholeWindowOnce) {
+    UpdateWindow(main_);
+    ValidateRect(main_, nullptr);
+    RelayoutMainWindow();
+    RECT update, client = Client();
+    ASSERT_TRUE(GetUpdateRect(main_, &update, FALSE));
+    EXPECT_TRUE(EqualRect(&update, &client));
+}
+
+TEST_F(LayoutTest, TimerShowsAndHidesTheAutoHiddenTabRow) {
+    const MainWindowState& state = MainWindow();
+    const int row = Height(state.tabStrip);
+    ASSERT_GT(row, 0);
+    const int editorTop = ChildRect(editor_).top;
+    TabStripOptionsMutable().showTab = 0;
+
+    struct { DWORD step; bool activity; int height; } timeline[] = {
+        {1000, false, row},  // 1 s after the last activity: still there
+        {999, false, row},
+        {1, false, 0},       // 2 s: gone
+        {5000, false, 0},
+        {0, true, row},      // a page switch brings it back
+        {1999, false, row},
+        {1, false, 0},
+    };
+    for (auto& t : timeline) {
+        g_now += t.step;
+        if (t.activity) {
+            NMHDR header = {state.tabStrip, static_cast<UINT_PTR>(kTabStripId), static_cast<UINT>(TCN_SELCHANGING)};
+            EXPECT_EQ(SendMessageA(main_, WM_NOTIFY, kTabStripId, reinterpret_cast<LPARAM>(&header)), 0);
+        }
+        SendMessageA(main_, WM_TIMER, kLayoutTimerId, 0);
+        SCOPED_TRACE(g_now);
+        EXPECT_EQ(Height(state.tabStrip), t.height);
+        EXPECT_EQ(Height(state.newPageButton), t.height);
+        EXPECT_EQ(ChildRect(editor_).top, editorTop - row + t.height);
+        EXPECT_EQ(MainWindow().lastTabStripHeight, t.height);
+    }
+}
+
+}  // namespace
