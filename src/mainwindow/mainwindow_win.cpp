@@ -1,6 +1,13 @@
 #include "mainwindow/mainwindow_win.h"
 
+#include "configfiles/menus_win.h"
+#include "configfiles/shortcuts_win.h"
+#include "configfiles/toolbar_win.h"
+#include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/contextmenu_win.h"
+#include "mainwindow/notify_win.h"
+#include "mainwindow/syscommand_win.h"
 #include "shell/handles_win.h"
 #include "shell/startup_win.h"
 #include "shell/version.h"
@@ -16,6 +23,12 @@ MainWindowState g_main;
 LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     g_main.hwnd = hwnd;
+    // Shortcuts before menus: the labels carry the key texts.
+    LoadShortcuts(hwnd);
+    LoadMenus();
+    SetMenu(hwnd, Menus().menuBar);
+    LoadToolBar(hwnd);
+    ExtendSystemMenu(hwnd);
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
@@ -64,6 +77,7 @@ void OnClose(HWND hwnd) {
 void OnLoadSettings(HWND hwnd) {
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
+    RefreshCheckStates();
 }
 
 // A second instance asks this one to come to the front.
@@ -119,6 +133,10 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
+    case WM_CONTEXTMENU: return OnContextMenu(hwnd, wParam, lParam);
+    case WM_HOTKEY: OnHotKey(hwnd); return 0;
     case WMU_LOADSETTINGS: OnLoadSettings(hwnd); return 0;
     case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
     }
