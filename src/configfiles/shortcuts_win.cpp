@@ -44,10 +44,14 @@ void LoadShortcuts(HWND mainWindow) {
         g_shortcuts.accelerators = CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size()));
     MainWindowMutable().accelerators = g_shortcuts.accelerators;
 
-    // Each line registers under the same id; combinations registered before
-    // stay. A combination another program holds is simply not there.
+    // Every hotkey line's combination stays registered, and all of them run
+    // the one hotkey command. Windows keeps several registrations under one
+    // id, but Wine replaces the earlier one; an id per line (1000 for the
+    // first) gives the same result on both. A combination another program
+    // holds is simply not there.
+    int id = kHotkeyId;
     for (const KeyBinding& b : g_shortcuts.table.hotkeys)
-        RegisterHotKey(mainWindow, kHotkeyId, HotkeyModifiers(b.flags), b.key);
+        RegisterHotKey(mainWindow, id++, HotkeyModifiers(b.flags), b.key);
 }
 
 const ShortcutTable& Shortcuts() { return g_shortcuts.table; }

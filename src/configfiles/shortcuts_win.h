@@ -4,7 +4,8 @@
 
 #include "configfiles/shortcutfile.h"
 
-// Every hotkey line registers its combination under this one id.
+// The id of the first hotkey line's registration; each further line takes
+// the next id. WM_HOTKEY does not look at the id.
 constexpr int kHotkeyId = 1000;
 
 // Reads shortcut.txt (a missing file counts as an empty one), builds the
