@@ -205,6 +205,18 @@ TEST(DeliveredFiles, LoadWithoutAnyWarningAndReachEveryCommand) {
         EXPECT_GE(b.iBitmap, 0);
         EXPECT_STRNE(ToolTipText(b.idCommand), "") << b.idCommand;
     }
+    // The three toggles draw from the bitmap files beside toolbar.txt.
+    int image[3] = {};
+    const int toggles[3] = {IDM_SHOW_TOPMOST, IDM_FORMAT_WRAP, IDM_PAGE_READONLY};
+    for (int i = 0; i < buttons; ++i) {
+        TBBUTTON b = {};
+        SendMessageA(toolBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&b));
+        for (int t = 0; t < 3; ++t)
+            if (b.idCommand == toggles[t]) image[t] = b.iBitmap;
+    }
+    EXPECT_EQ(image[0], 15);
+    EXPECT_EQ(image[1], 16);
+    EXPECT_EQ(image[2], 17);
     EXPECT_TRUE(folder.Exists("config\\cache"));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(CloseAndRun(), 0);
