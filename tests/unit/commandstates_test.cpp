@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -49,6 +51,7 @@ struct ConditionCase {
     int id;
     std::function<void(AppStateSnapshot&)> breakIt;  // makes the condition fail
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class EnabledConditions : public ::testing::TestWithParam<ConditionCase> {};
 
@@ -86,6 +89,7 @@ struct CheckCase {
     int id;
     std::function<void(AppStateSnapshot&)> turnOn;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckedConditions : public ::testing::TestWithParam<CheckCase> {};
 

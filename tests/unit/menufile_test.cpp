@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ struct MenuCase {
     const char* tree;
     std::vector<std::string> unknown;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuLines : public ::testing::TestWithParam<MenuCase> {};
 
@@ -97,6 +100,7 @@ struct LabelCase {
     int id;
     const char* shown;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class LabelDecoration : public ::testing::TestWithParam<LabelCase> {};
 

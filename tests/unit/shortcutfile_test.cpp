@@ -50,6 +50,7 @@ struct ShortcutCase {
     int textCommand;       // a command whose key text is checked (0: none)
     const char* keyText;
 };
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortcutLines : public ::testing::TestWithParam<ShortcutCase> {};
 
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{kVirt | kAccelControl, 0xBE, IDM_EDIT_FIND}}, {}, 0, ""},
         ShortcutCase{"SecondKeyWins", "IDM_FILE_SAVE,a+b\n", {{kVirt, 'B', IDM_FILE_SAVE}}, {}, 0, ""},
         ShortcutCase{"TrailingPlusMeansNoKey", "IDM_FILE_SAVE,ctrl++\n", {}, {}, IDM_FILE_SAVE, "ctrl++"},
+        ShortcutCase{"EmptyTokenTakesTheKeyAway", "IDM_FILE_SAVE,ctrl+s++\n", {}, {}, IDM_FILE_SAVE, "ctrl+s++"},
         ShortcutCase{"PlusAloneMeansNoKey", "IDM_FILE_SAVE,ctrl+\n", {}, {}, IDM_FILE_SAVE, "ctrl+"},
         ShortcutCase{"ModifiersOnly", "IDM_FILE_SAVE,ctrl+alt\n", {}, {}, IDM_FILE_SAVE, "ctrl+alt"},
         ShortcutCase{"CommandOnly", "IDM_FILE_SAVE\n", {}, {}, IDM_FILE_SAVE, ""},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct ToolbarCase {
     int tipCommand;
     const char* tip;
 };
+void PrintTo(const ToolbarCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolbarLines : public ::testing::TestWithParam<ToolbarCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 
@@ -31,6 +33,7 @@ struct UrlCase {
     bool ok;
     const char* url;
 };
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.name; }
 
 class WebSearchUrls : public ::testing::TestWithParam<UrlCase> {};
 
