@@ -5,12 +5,7 @@
 
 namespace {
 
-void WarnUndefinedName(const char* name) {
-    ShowMessage(nullptr,
-                FormatMessageText("%s\r\n%s\r\n%s", MessageText(IDS_WARNING_UndefinedKey), name,
-                                  MessageText(IDS_ConfigWasIgnored)),
-                MB_OK | MB_ICONWARNING);
-}
+void ReportUndefinedName(void*, const char* name) { WarnUndefinedName(name); }
 
 int LookupOrWarn(int found, const char* name, int unknownResult) {
     if (name[0] == '\0') return 0;
@@ -20,6 +15,15 @@ int LookupOrWarn(int found, const char* name, int unknownResult) {
 }
 
 }  // namespace
+
+void WarnUndefinedName(const char* name) {
+    ShowMessage(nullptr,
+                FormatMessageText("%s\r\n%s\r\n%s", MessageText(IDS_WARNING_UndefinedKey), name,
+                                  MessageText(IDS_ConfigWasIgnored)),
+                MB_OK | MB_ICONWARNING);
+}
+
+NameReporter WarningBoxReporter() { return NameReporter{ReportUndefinedName, nullptr}; }
 
 int LookupMessageId(const char* name) {
     int id = FindMessageId(name);

@@ -1,6 +1,7 @@
 // Name lookups of the configuration readers, with the boxes that report an
 // unknown name while a file is read.
 #pragma once
+#include "configfiles/grammarsupport.h"
 
 // Slot of an IDS_ key; an unknown key is reported and gives slot 0.
 int LookupMessageId(const char* name);
@@ -14,4 +15,10 @@ int LookupKeyName(const char* name);
 // unknown name.
 int LookupStdImage(const char* name);
 
-constexpr int kUnknownCommand = 0xFFFF;
+constexpr int kUnknownCommand = kUnknownCommandId;
+
+// The warning box for a command, key or image name that a configuration file
+// names but the program does not know: one box per name, while the file is read.
+void WarnUndefinedName(const char* name);
+// Hands every unknown name a grammar reports to WarnUndefinedName.
+NameReporter WarningBoxReporter();

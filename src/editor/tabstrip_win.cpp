@@ -1,6 +1,7 @@
 #include "editor/tabstrip_win.h"
 
 #include "pages/pagestore_win.h"
+#include "settings/options.h"
 
 #include "configfiles/commands.h"
 #include "editor/tabstrip.h"
@@ -31,7 +32,6 @@ struct TabStripState {
 };
 
 TabStripState g_strip;
-TabStripOptions g_options;
 
 DWORD DefaultNow() { return GetTickCount(); }
 
@@ -205,7 +205,6 @@ LRESULT CALLBACK TabStripProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-TabStripOptions& TabStripOptionsMutable() { return g_options; }
 
 void SetTabStripInputs(const TabStripInputs& inputs) {
     g_inputs.now = inputs.now ? inputs.now : DefaultNow;
@@ -259,7 +258,7 @@ int TabUnderCursor() {
 
 int TabStripHeight() {
     TabRowHeightInput in;
-    in.showTabOption = g_options.showTab != 0;
+    in.showTabOption = AppOptions().showTab != 0;
     in.now = Now();
     in.lastActivity = MainWindow().tabActivityTick;
     in.edgeY = GetSystemMetrics(SM_CYEDGE);

@@ -7,12 +7,6 @@
 constexpr UINT_PTR kTabDragTimerId = 8000;
 constexpr UINT kTabDragTimerPeriod = 100;
 
-// The tab strip's options. They move into the settings file later; until
-// then tests set them here.
-struct TabStripOptions {
-    int showTab = 1;  // the option toggled by IDM_SHOW_TAB: 0 auto-hides the row
-};
-TabStripOptions& TabStripOptionsMutable();
 
 // Where the strip reads the time, the primary button and the mouse cursor
 // from. Tests replace them to step the clock, to hold the button during a

@@ -1,11 +1,17 @@
 #include "mainwindow/mainwindow_win.h"
 
+#include "configfiles/menus_win.h"
+#include "configfiles/shortcuts_win.h"
+#include "configfiles/toolbar_win.h"
 #include "editor/editor_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
+#include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
+#include "mainwindow/contextmenu_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
+#include "mainwindow/syscommand_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
 #include "settings/settings_win.h"
@@ -25,10 +31,15 @@ LRESULT OnCreate(HWND hwnd) {
     g_main = MainWindowState();
     ResetWindowShowState();
     g_main.hwnd = hwnd;
+    // Shortcuts before menus: the labels carry the key texts.
+    LoadShortcuts(hwnd);
+    LoadMenus();
+    LoadToolBar(hwnd);
     CreateTabStrip(hwnd);
     CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd)) return -1;
     CreateStatusBar(hwnd);
+    ExtendSystemMenu(hwnd);
     g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
@@ -151,8 +162,11 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_ACTIVATE: if (wParam) FocusCurrentEditor(); return 0;
-    case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<const NMHDR*>(lParam));
+    case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
     case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_CONTEXTMENU: return OnContextMenu(hwnd, wParam, lParam);
+    case WM_HOTKEY: OnHotKey(hwnd); return 0;
     case WM_ACTIVATEAPP: ApplyWindowShade(hwnd, wParam != 0); return 0;
     case WMU_LOADSETTINGS: OnLoadSettings(); return 0;
     case WMU_TRAYNOTIFY: OnTrayNotify(hwnd, LOWORD(lParam)); return 0;

@@ -38,9 +38,6 @@ struct MainWindowState {
     HWND historyBar = nullptr;
     HWND findBar = nullptr;
 
-    // The menu bar built from menubar.txt (none until it is read).
-    HMENU menuBar = nullptr;
-
     // The accelerator table built from shortcut.txt (none until it is read).
     HACCEL accelerators = nullptr;
 };

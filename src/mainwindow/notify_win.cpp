@@ -1,5 +1,6 @@
 #include "mainwindow/notify_win.h"
 
+#include "configfiles/toolbar_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
 #include "editor/statusbar_win.h"
@@ -54,7 +55,8 @@ LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
 
 void SetLinkOpener(LinkOpener opener) { g_linkOpener = opener; }
 
-LRESULT OnNotify(HWND hwnd, int id, const NMHDR* header) {
+LRESULT OnNotify(HWND hwnd, int id, NMHDR* header) {
+    AnswerToolTipRequest(header);
     switch (id) {
     case kTabStripId: return OnTabStripNotify(header);
     case kWrapEditorId:

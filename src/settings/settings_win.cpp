@@ -1,6 +1,7 @@
 #include "settings/settings_win.h"
 
 #include "configfiles/catalogue_win.h"
+#include "configfiles/menus_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
@@ -77,7 +78,7 @@ bool EscapeHeld() { return GetAsyncKeyState(VK_ESCAPE) < 0; }
 
 void ApplyFirstRun(HWND hwnd) {
     ShowWindow(hwnd, SW_SHOW);
-    SetMenu(hwnd, MainWindow().menuBar);
+    SetMenu(hwnd, Menus().menuBar);
     TakeTempPlacement();
 }
 
@@ -100,7 +101,7 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     const Settings& s = decoded.settings;
     const MainWindowState& main = MainWindow();
     for (const Page& page : s.pages) AppendPageTab(page);
-    SetMenu(hwnd, s.showMenuBar ? main.menuBar : nullptr);
+    SetMenu(hwnd, s.showMenuBar ? Menus().menuBar : nullptr);
     SetTopmost(s.showTopmost != 0);
     ShowIfPresent(main.toolBar, s.showToolBar);
     ShowIfPresent(main.newPageButton, s.showNewPageButton);

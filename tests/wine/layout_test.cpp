@@ -5,6 +5,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "settings/options.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 
@@ -138,7 +139,7 @@ protected:
     }
     void TearDown() override {
         SetTabStripInputs({});
-        TabStripOptionsMutable() = TabStripOptions();
+        AppOptions().showTab = 1;
         PostMessageA(main_, WM_CLOSE, 0, 0);
         EXPECT_EQ(RunMessageLoop(), 0);
         FinishShutdown();
@@ -352,7 +353,7 @@ TEST_F(LayoutTest, TimerShowsAndHidesTheAutoHiddenTabRow) {
     const int row = Height(state.tabStrip);
     ASSERT_GT(row, 0);
     const int editorTop = ChildRect(editor_).top;
-    TabStripOptionsMutable().showTab = 0;
+    AppOptions().showTab = 0;
 
     struct { DWORD step; bool activity; int height; } timeline[] = {
         {1000, false, row},  // 1 s after the last activity: still there

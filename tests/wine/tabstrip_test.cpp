@@ -5,6 +5,7 @@
 #include "editor/tabstrip_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "settings/options.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 
@@ -78,7 +79,7 @@ protected:
         g_now = 100000;
         g_buttonDown = true;
         SetTabStripInputs({FakeNow, FakeButtonDown, FakeCursor});
-        TabStripOptionsMutable().showTab = 1;
+        AppOptions().showTab = 1;
         // The editors come from elsewhere; a plain rich edit with the wrapping
         // editor's id stands in for the current one.
         editor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow().hwnd,
@@ -97,7 +98,7 @@ protected:
     void TearDown() override {
         if (hook_) UnhookWindowsHookEx(hook_);
         SetTabStripInputs({});
-        TabStripOptionsMutable() = TabStripOptions();
+        AppOptions().showTab = 1;
         PostMessageA(MainWindow().hwnd, WM_CLOSE, 0, 0);
         EXPECT_EQ(RunMessageLoop(), 0);
         FinishShutdown();
@@ -322,7 +323,7 @@ TEST_F(TabStripTest, RowAutoHidesTwoSecondsAfterActivityWhenTheOptionIsOff) {
     EXPECT_EQ(shown, 2 * GetSystemMetrics(SM_CYEDGE) + (item.bottom - item.top) + 1);
     ASSERT_GT(item.bottom - item.top, 0);
 
-    TabStripOptionsMutable().showTab = 0;
+    AppOptions().showTab = 0;
     MouseAt(WM_MOUSEMOVE, 1, 0);  // activity over the strip
     EXPECT_EQ(MainWindow().tabActivityTick, g_now);
     g_now += 1999;
@@ -340,7 +341,7 @@ TEST_F(TabStripTest, RowAutoHidesTwoSecondsAfterActivityWhenTheOptionIsOff) {
     g_now = 0x000006D0u;
     EXPECT_EQ(TabStripHeight(), 0);
 
-    TabStripOptionsMutable().showTab = 1;
+    AppOptions().showTab = 1;
     EXPECT_EQ(TabStripHeight(), shown);
 }
 

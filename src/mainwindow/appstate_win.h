@@ -1,0 +1,9 @@
+// The snapshot of the program's state that the menu and toolbar states are
+// computed from, and the facts it is gathered from.
+#pragma once
+#include <windows.h>
+
+#include "mainwindow/commandstates.h"
+
+// Reads the windows and options once into a snapshot.
+AppStateSnapshot GatherAppState();
