@@ -86,8 +86,9 @@ void ShowAndFocus(HWND editor) {
     SetFocus(editor);
 }
 
-// Selects everything, runs the change, and puts selection and modify flag
-// back: paragraph formats only reach the selected paragraphs.
+// Paragraph formats reach only the selected paragraphs: select everything,
+// set the stops, and put back the selection, the modify flag and an empty
+// undo buffer (the change is not the user's to undo).
 void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     HDC dc = GetDC(editor);
     int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
@@ -100,10 +101,12 @@ void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     for (int i = 0; i < MAX_TAB_STOPS; ++i) format.rgxTabs[i] = step * (i + 1);
     CHARRANGE selection = RichEdit_GetSel(editor);
     bool modified = RichEdit_GetModify(editor);
+    bool couldUndo = RichEdit_CanUndo(editor);
     RichEdit_SetSel(editor, 0, -1);
     RichEdit_SetParaFormat(editor, format);
     RichEdit_SetSel(editor, selection);
     RichEdit_SetModify(editor, modified);
+    if (!couldUndo) SendMessageA(editor, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 bool CurrentPageReadOnly() {
@@ -181,11 +184,32 @@ void SetUrlDetect(bool on) {
 
 void SetTabWidth(int characters) {
     int stop = TabStopUnits(characters);
+    g_editor.emulatedTabStop = 0;
     for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
         // Wine's rich edit does not implement EM_SETTABSTOPS (it answers 0);
-        // the same stops as a paragraph format work there.
-        if (!RichEdit_SetTabStops(e, 1, &stop)) SetTabStopsAsParagraphFormat(e, stop);
+        // the same stops as a paragraph format work there. Such a format
+        // belongs to the text, so the subclass sets it again whenever the
+        // whole text is replaced (RestoreEmulatedTabStops).
+        if (!RichEdit_SetTabStops(e, 1, &stop)) {
+            g_editor.emulatedTabStop = stop;
+            SetTabStopsAsParagraphFormat(e, stop);
+        }
     }
+}
+
+void RestoreEmulatedTabStops(HWND editor) {
+    if (g_editor.emulatedTabStop > 0) SetTabStopsAsParagraphFormat(editor, g_editor.emulatedTabStop);
+}
+
+void EnsureLeftMargin(HWND editor) {
+    // Wine's rich edit ignores EM_SETMARGINS; where the formatting rectangle
+    // has no margin after a resize, move its left edge in (the control then
+    // keeps the offset through later resizes).
+    RECT rect;
+    SendMessageA(editor, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    if (rect.right <= rect.left || rect.left >= kLeftMargin) return;
+    rect.left = kLeftMargin;
+    SendMessageA(editor, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
 }
 
 void ApplyPageFont(const LOGFONTA& font) {

@@ -125,5 +125,15 @@ LRESULT CALLBACK EditorSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    return CallWindowProcA(stock, hwnd, msg, wParam, lParam);
+    LRESULT result = CallWindowProcA(stock, hwnd, msg, wParam, lParam);
+    // After the stock control: settings Wine's rich edit does not keep.
+    switch (msg) {
+    case WM_SETTEXT: RestoreEmulatedTabStops(hwnd); break;
+    case EM_STREAMIN:
+        if (!(wParam & SFF_SELECTION)) RestoreEmulatedTabStops(hwnd);
+        break;
+    case WM_SIZE: EnsureLeftMargin(hwnd); break;
+    default: break;
+    }
+    return result;
 }
