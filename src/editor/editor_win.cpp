@@ -225,8 +225,13 @@ void ApplyPageFont(const LOGFONTA& font) {
     lstrcpynA(format.szFaceName, font.lfFaceName, LF_FACESIZE);
     bool wrapModified = RichEdit_GetModify(g_editor.wrapEditor);
     bool noWrapModified = RichEdit_GetModify(g_editor.noWrapEditor);
-    RichEdit_SetCharFormatAll(g_editor.wrapEditor, format);
-    RichEdit_SetCharFormatAll(g_editor.noWrapEditor, format);
+    for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
+        RichEdit_SetCharFormatAll(e, format);
+        // Wine's rich edit gives text that replaces the whole text (stream-in,
+        // WM_SETTEXT) its default format, which SCF_ALL leaves alone there:
+        // make the page font the default too.
+        RichEdit_SetCharFormatDefault(e, format);
+    }
     RichEdit_SetModify(g_editor.wrapEditor, wrapModified);
     RichEdit_SetModify(g_editor.noWrapEditor, noWrapModified);
 }

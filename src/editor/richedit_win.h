@@ -55,6 +55,9 @@ inline void RichEdit_GetParaFormat(HWND edit, PARAFORMAT& format) {
 inline bool RichEdit_SetCharFormatAll(HWND edit, CHARFORMATA& format) {
     return SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format)) != 0;
 }
+inline bool RichEdit_SetCharFormatDefault(HWND edit, CHARFORMATA& format) {
+    return SendMessageA(edit, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)) != 0;
+}
 inline void RichEdit_GetCharFormat(HWND edit, CHARFORMATA& format, bool selection) {
     SendMessageA(edit, EM_GETCHARFORMAT, selection ? SCF_SELECTION : SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }

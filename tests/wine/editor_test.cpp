@@ -201,6 +201,36 @@ TEST_F(EditorTest, ApplyPageFontKeepsEachModifyFlag) {
     }
 }
 
+CHARFORMATA FormatOfAll(HWND editor) {
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    RichEdit_SetSel(editor, 0, -1);
+    RichEdit_GetCharFormat(editor, format, true);
+    return format;
+}
+
+TEST_F(EditorTest, PageFontStaysThroughTextReplacements) {
+    // A page's font is applied before its text is streamed in.
+    LOGFONTA font = {};
+    font.lfHeight = -20;
+    font.lfUnderline = 1;
+    lstrcpyA(font.lfFaceName, "Courier New");
+    ApplyPageFont(font);
+    HWND wrap = Editors().wrapEditor;
+    Fill(wrap, 3);
+    CHARFORMATA format = FormatOfAll(wrap);
+    EXPECT_STREQ(format.szFaceName, "Courier New") << "stream-in";
+    EXPECT_EQ(format.yHeight, PointsFromLogHeight(wrap, -20) * 20);
+    EXPECT_TRUE(format.dwEffects & CFE_UNDERLINE);
+    SetWindowTextA(wrap, "replaced");
+    EXPECT_STREQ(FormatOfAll(wrap).szFaceName, "Courier New") << "WM_SETTEXT";
+    SwitchWrap(false, true);
+    EXPECT_STREQ(FormatOfAll(Editors().noWrapEditor).szFaceName, "Courier New") << "wrap switch";
+    SwitchWrap(true, false);
+    Fill(wrap, 3);
+    EXPECT_STREQ(FormatOfAll(wrap).szFaceName, "Courier New") << "reset, then stream-in";
+}
+
 int FirstTabStop(HWND editor) {
     RichEdit_SetSel(editor, 0, 0);
     PARAFORMAT format = {};
@@ -648,6 +678,26 @@ TEST_F(EditorTest, ClosingPutsTheStockProceduresBack) {
     SendMessageA(main_, WM_CLOSE, 0, 0);
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(g_procAtDestroy, reinterpret_cast<LONG>(stock));
+}
+
+// For a look at the window, run by hand with a screenshot taken meanwhile:
+//   wine wine_editor_test.exe --gtest_also_run_disabled_tests --gtest_filter=*Screenshot*
+TEST_F(EditorTest, DISABLED_ScreenshotWithText) {
+    LOGFONTA font = Shell().uiLogFont;
+    font.lfHeight = -15;
+    lstrcpyA(font.lfFaceName, "Courier New");
+    ApplyPageFont(font);
+    SetTabWidth(4);
+    SetWindowTextA(CurrentEditor(),
+                   "Shopping list\r\n\tbread\tbutter\r\n\tmilk\tcheese\r\n\r\n"
+                   "Notes: see http://example.com/jotwick for the manual.\r\n"
+                   "A long line that the wrap editor breaks at the window edge, so that it shows on more than one row "
+                   "of the editor without a horizontal scroll bar.\r\n");
+    RichEdit_SetSel(CurrentEditor(), 20, 26);
+    SetStatusBarText(1, "Created:2026/12/12 09:00:00");
+    SetStatusBarText(2, "Saved:2026/12/12 17:00:00");
+    SetForegroundWindow(main_);
+    PumpMessages(6000);
 }
 
 // Benchmarks, run by hand (they print timings and assert only the content):
