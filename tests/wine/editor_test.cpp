@@ -8,6 +8,7 @@
 #include "editor/richstream_win.h"
 #include "editor/statusbar_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "configfiles/messagebox_win.h"
 #include "mainwindow/notify_win.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
@@ -678,6 +679,27 @@ TEST_F(EditorTest, ClosingPutsTheStockProceduresBack) {
     SendMessageA(main_, WM_CLOSE, 0, 0);
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(g_procAtDestroy, reinterpret_cast<LONG>(stock));
+}
+
+// The subclass reached for a window that is neither editor has no stock
+// procedure to call: it reports the error and ends the process with -1.
+int ReportBoxToStderr(HWND, const char* text, const char* caption, UINT type) {
+    std::fprintf(stderr, "box[%s|%s|%u]\n", caption, text, type);
+    return IDOK;
+}
+
+TEST(EditorSubclassDeathTest, ForeignWindowEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TempProgramFolder folder;
+            SetMessageBoxHook(ReportBoxToStderr);
+            StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str());
+            HWND stranger = CreateWindowExA(0, "Edit", "", WS_CHILD, 0, 0, 10, 10, MainWindow().hwnd, nullptr,
+                                            nullptr, nullptr);
+            EditorSubclassProc(stranger, WM_NULL, 0, 0);
+        },
+        ::testing::ExitedWithCode(-1), "box\\[Jotwick - Error\\|A control could not be set up\\.\\|16\\]");
 }
 
 // For a look at the window, run by hand with a screenshot taken meanwhile:
