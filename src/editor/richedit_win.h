@@ -69,7 +69,4 @@ inline LONG RichEdit_StreamIn(HWND edit, UINT format, EDITSTREAM& stream) {
 inline LONG RichEdit_StreamOut(HWND edit, UINT format, EDITSTREAM& stream) {
     return static_cast<LONG>(SendMessageA(edit, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream)));
 }
-inline void RichEdit_SetScrollPos(HWND edit, POINT point) {
-    SendMessageA(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
-}
 inline void Edit_SelectAllPlain(HWND edit) { SendMessageA(edit, EM_SETSEL, 0, -1); }

@@ -352,8 +352,8 @@ TEST_F(EditorTest, ThumbDragSnapsToWholeLinesExceptAtTheEnd) {
     VScrollInfo info = ScrollOf(wrap);
     int unit = LineScrollUnit(info, RichEdit_GetLineCount(wrap));
     ASSERT_GT(unit, 1);
-    // The control reads the thumb from its own scroll bar under Wine, so the
-    // rewritten message is observed where it reaches the stock procedure.
+    // A drag's thumb position is what the message carries; the rewritten
+    // message is observed where it reaches the stock procedure.
     int target = 5 * unit + unit / 2;
     WPARAM& seen = g_seenVScroll;
     g_realStock = EditorsMutable().wrapStockProc;
