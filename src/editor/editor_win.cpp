@@ -88,8 +88,9 @@ void ShowAndFocus(HWND editor) {
     SetFocus(editor);
 }
 
-// Selects everything, runs the change, and puts selection and modify flag
-// back: paragraph formats only reach the selected paragraphs.
+// Paragraph formats reach only the selected paragraphs: select everything,
+// set the stops, and put back the selection, the modify flag and an empty
+// undo buffer (the change is not the user's to undo).
 void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     HDC dc = GetDC(editor);
     int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
@@ -102,10 +103,12 @@ void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     for (int i = 0; i < MAX_TAB_STOPS; ++i) format.rgxTabs[i] = step * (i + 1);
     CHARRANGE selection = RichEdit_GetSel(editor);
     bool modified = RichEdit_GetModify(editor);
+    bool couldUndo = RichEdit_CanUndo(editor);
     RichEdit_SetSel(editor, 0, -1);
     RichEdit_SetParaFormat(editor, format);
     RichEdit_SetSel(editor, selection);
     RichEdit_SetModify(editor, modified);
+    if (!couldUndo) SendMessageA(editor, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 bool CurrentPageReadOnly() {
@@ -183,11 +186,32 @@ void SetUrlDetect(bool on) {
 
 void SetTabWidth(int characters) {
     int stop = TabStopUnits(characters);
+    g_editor.emulatedTabStop = 0;
     for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
         // Wine's rich edit does not implement EM_SETTABSTOPS (it answers 0);
-        // the same stops as a paragraph format work there.
-        if (!RichEdit_SetTabStops(e, 1, &stop)) SetTabStopsAsParagraphFormat(e, stop);
+        // the same stops as a paragraph format work there. Such a format
+        // belongs to the text, so the subclass sets it again whenever the
+        // whole text is replaced (RestoreEmulatedTabStops).
+        if (!RichEdit_SetTabStops(e, 1, &stop)) {
+            g_editor.emulatedTabStop = stop;
+            SetTabStopsAsParagraphFormat(e, stop);
+        }
     }
+}
+
+void RestoreEmulatedTabStops(HWND editor) {
+    if (g_editor.emulatedTabStop > 0) SetTabStopsAsParagraphFormat(editor, g_editor.emulatedTabStop);
+}
+
+void EnsureLeftMargin(HWND editor) {
+    // Wine's rich edit ignores EM_SETMARGINS; where the formatting rectangle
+    // has no margin after a resize, move its left edge in (the control then
+    // keeps the offset through later resizes).
+    RECT rect;
+    SendMessageA(editor, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    if (rect.right <= rect.left || rect.left >= kLeftMargin) return;
+    rect.left = kLeftMargin;
+    SendMessageA(editor, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
 }
 
 void ApplyPageFont(const LOGFONTA& font) {
@@ -203,8 +227,13 @@ void ApplyPageFont(const LOGFONTA& font) {
     lstrcpynA(format.szFaceName, font.lfFaceName, LF_FACESIZE);
     bool wrapModified = RichEdit_GetModify(g_editor.wrapEditor);
     bool noWrapModified = RichEdit_GetModify(g_editor.noWrapEditor);
-    RichEdit_SetCharFormatAll(g_editor.wrapEditor, format);
-    RichEdit_SetCharFormatAll(g_editor.noWrapEditor, format);
+    for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
+        RichEdit_SetCharFormatAll(e, format);
+        // Wine's rich edit gives text that replaces the whole text (stream-in,
+        // WM_SETTEXT) its default format, which SCF_ALL leaves alone there:
+        // make the page font the default too.
+        RichEdit_SetCharFormatDefault(e, format);
+    }
     RichEdit_SetModify(g_editor.wrapEditor, wrapModified);
     RichEdit_SetModify(g_editor.noWrapEditor, noWrapModified);
 }

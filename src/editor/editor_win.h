@@ -14,6 +14,9 @@ struct EditorState {
     // Set when the right-button wheel gesture switched pages, so the release
     // of the button opens no context menu. One flag for both editors.
     bool swallowRightButtonUp = false;
+    // The tab stop in template units where the control ignores
+    // EM_SETTABSTOPS and gets it as a paragraph format instead (0: none).
+    int emulatedTabStop = 0;
     // 0 off, 1 read-only pages, 2 always (IDM_TOOL_AC_OFF/_READONLY/_ALWAYS).
     int autoCopyMode = 0;
 };
@@ -61,6 +64,12 @@ void SetCarryBufferAllocator(CarryBufferAllocator allocator);  // nullptr: the d
 
 // Focus to the current editor (on any activation of the main window).
 void FocusCurrentEditor();
+
+// Work-arounds the subclass applies after the stock procedure (Wine's rich
+// edit): the emulated tab stops after a whole-text replacement, the left
+// margin after a resize.
+void RestoreEmulatedTabStops(HWND editor);
+void EnsureLeftMargin(HWND editor);
 
 // The subclass procedure of both editors (editorsubclass_win.cpp).
 LRESULT CALLBACK EditorSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -30,14 +30,6 @@ bool ReadVScroll(HWND editor, VScrollInfo& info) {
     return true;
 }
 
-int CurrentVScrollPos() {
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_POS;
-    GetScrollInfo(CurrentEditor(), SB_VERT, &si);
-    return si.nPos;
-}
-
 // True when the wheel was handled here.
 bool WheelScroll(WPARAM wParam) {
     HWND editor = CurrentEditor();
@@ -47,17 +39,10 @@ bool WheelScroll(WPARAM wParam) {
     if (!ReadVScroll(editor, info)) return false;
     int position = 0;
     if (!WheelScrollTarget(info, lines, static_cast<short>(HIWORD(wParam)), &position)) return false;
-    // Through the subclass again, so the thumb snapping applies.
+    // Through the subclass again, so the thumb snapping applies. The scroll
+    // range of a rich edit stays within 16 bits (long texts are scaled), so
+    // the position fits the message.
     SendMessageA(editor, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position), 0);
-    // Wine's rich edit takes the thumb position from the scroll bar's own
-    // tracking position instead of the message, and the message's 16 bits
-    // cannot carry a position past 65535 pixels: where the view did not
-    // arrive, set the same (snapped) position directly.
-    int wanted = static_cast<int>(SnapThumbPosition(info, lines, static_cast<unsigned>(position)));
-    if (CurrentVScrollPos() != wanted) {
-        POINT point = {0, wanted};
-        RichEdit_SetScrollPos(editor, point);
-    }
     return true;
 }
 
@@ -125,5 +110,15 @@ LRESULT CALLBACK EditorSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     default:
         break;
     }
-    return CallWindowProcA(stock, hwnd, msg, wParam, lParam);
+    LRESULT result = CallWindowProcA(stock, hwnd, msg, wParam, lParam);
+    // After the stock control: settings Wine's rich edit does not keep.
+    switch (msg) {
+    case WM_SETTEXT: RestoreEmulatedTabStops(hwnd); break;
+    case EM_STREAMIN:
+        if (!(wParam & SFF_SELECTION)) RestoreEmulatedTabStops(hwnd);
+        break;
+    case WM_SIZE: EnsureLeftMargin(hwnd); break;
+    default: break;
+    }
+    return result;
 }

@@ -55,6 +55,9 @@ inline void RichEdit_GetParaFormat(HWND edit, PARAFORMAT& format) {
 inline bool RichEdit_SetCharFormatAll(HWND edit, CHARFORMATA& format) {
     return SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format)) != 0;
 }
+inline bool RichEdit_SetCharFormatDefault(HWND edit, CHARFORMATA& format) {
+    return SendMessageA(edit, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)) != 0;
+}
 inline void RichEdit_GetCharFormat(HWND edit, CHARFORMATA& format, bool selection) {
     SendMessageA(edit, EM_GETCHARFORMAT, selection ? SCF_SELECTION : SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
 }
@@ -65,8 +68,5 @@ inline LONG RichEdit_StreamIn(HWND edit, UINT format, EDITSTREAM& stream) {
 }
 inline LONG RichEdit_StreamOut(HWND edit, UINT format, EDITSTREAM& stream) {
     return static_cast<LONG>(SendMessageA(edit, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream)));
-}
-inline void RichEdit_SetScrollPos(HWND edit, POINT point) {
-    SendMessageA(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
 }
 inline void Edit_SelectAllPlain(HWND edit) { SendMessageA(edit, EM_SETSEL, 0, -1); }
