@@ -1,6 +1,8 @@
 #include "editor/editor_win.h"
 
 #include "pages/pagenames.h"
+#include "pages/pagestore_win.h"
+#include "settings/options.h"
 
 #include "configfiles/catalogue_win.h"
 #include "editor/richedit_win.h"
@@ -111,11 +113,6 @@ void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     if (!couldUndo) SendMessageA(editor, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
-bool CurrentPageReadOnly() {
-    // The page store makes the editor read-only exactly when the page file
-    // is (on every load), so the control's state answers for the page.
-    return (GetWindowLongA(g_editor.current, GWL_STYLE) & ES_READONLY) != 0;
-}
 
 }  // namespace
 
@@ -126,9 +123,7 @@ HWND CurrentEditor() { return g_editor.current; }
 void SetCarryBufferAllocator(CarryBufferAllocator allocator) { g_carryAllocator = allocator; }
 
 bool CreateEditors(HWND mainWindow) {
-    int autoCopyMode = g_editor.autoCopyMode;
     g_editor = EditorState();
-    g_editor.autoCopyMode = autoCopyMode;
     g_editor.wrapEditor = CreateEditor(mainWindow, kWrapEditorStyle, kWrapEditorId);
     g_editor.noWrapEditor = CreateEditor(mainWindow, kNoWrapEditorStyle, kNoWrapEditorId);
     if (!g_editor.wrapEditor || !g_editor.noWrapEditor) {
@@ -274,7 +269,7 @@ bool CanUndo(HWND editor) { return RichEdit_CanUndo(editor); }
 bool CanRedo(HWND editor) { return RichEdit_CanRedo(editor); }
 
 void AutoCopySelection() {
-    if (!AutoCopyApplies(g_editor.autoCopyMode, CurrentPageReadOnly())) return;
+    if (!AutoCopyApplies(AppOptions().autoCopyMode, IsCurrentPageReadOnly())) return;
     if (HasSelection(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
 }
 

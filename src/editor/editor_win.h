@@ -17,8 +17,6 @@ struct EditorState {
     // The tab stop in template units where the control ignores
     // EM_SETTABSTOPS and gets it as a paragraph format instead (0: none).
     int emulatedTabStop = 0;
-    // 0 off, 1 read-only pages, 2 always (IDM_TOOL_AC_OFF/_READONLY/_ALWAYS).
-    int autoCopyMode = 0;
 };
 
 const EditorState& Editors();

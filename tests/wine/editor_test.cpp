@@ -10,6 +10,8 @@
 #include "mainwindow/mainwindow_win.h"
 #include "configfiles/messagebox_win.h"
 #include "mainwindow/notify_win.h"
+#include "pages/pagestore_win.h"
+#include "settings/options.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 
@@ -30,6 +32,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder_.ModulePath().c_str()));
         main_ = MainWindow().hwnd;
+        // The first page does not wrap; these tests start on the wrap editor.
+        CurrentPage()->wordWrap = 1;
+        SwitchWrap(true, false);
         MoveWindow(main_, 0, 0, 640, 480, TRUE);
         PlaceChildren();
         PumpMessages(20);
@@ -37,7 +42,7 @@ protected:
     void TearDown() override {
         SetLinkOpener(nullptr);
         SetCarryBufferAllocator(nullptr);
-        EditorsMutable().autoCopyMode = 0;
+        AppOptions().autoCopyMode = 0;
         PostMessageA(main_, WM_CLOSE, 0, 0);
         RunMessageLoop();
         FinishShutdown();
@@ -474,9 +479,9 @@ TEST_F(EditorTest, AutoCopyAfterReleaseByModeAndReadOnly) {
         HWND wrap = Editors().wrapEditor;
         SetEditorReadOnly(false);
         SetWindowTextA(wrap, "alpha beta gamma");
-        SetEditorReadOnly(c.readOnly);
+        SetFileAttributesA(CurrentPageFilePath().c_str(), c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
         PutOnClipboard("before");
-        EditorsMutable().autoCopyMode = c.mode;
+        AppOptions().autoCopyMode = c.mode;
         RichEdit_SetSel(wrap, 6, 10);
         if (c.shiftKey)
             SendMessageA(wrap, WM_KEYUP, VK_SHIFT, 0xC0000001);
@@ -489,7 +494,7 @@ TEST_F(EditorTest, AutoCopyAfterReleaseByModeAndReadOnly) {
     RichEdit_SetSel(Editors().wrapEditor, 3, 3);
     SendMessageA(Editors().wrapEditor, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(ClipboardText(), "kept");
-    SetEditorReadOnly(false);
+    SetFileAttributesA(CurrentPageFilePath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 std::string StatusPart(int part) {
