@@ -1,10 +1,13 @@
 // The main window's layout with the real program running: every child lands
 // on its computed rectangle, hidden bars give their room away, the frame is
 // painted and the auto-hiding tab row comes and goes with the layout timer.
+#include "configfiles/commands.h"
+#include "editor/editor_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "pages/pagestore_win.h"
 #include "settings/options.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
@@ -13,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -99,40 +101,17 @@ protected:
         SetTabStripInputs({FakeNow, nullptr, nullptr});
         MainWindowMutable().tabActivityTick = g_now;
 
-        // Stand-ins for the children built elsewhere, kept where the program
-        // keeps them.
+        // The find and history bars are not built yet: stand-ins, kept where
+        // the program keeps them.
         MainWindowState& state = MainWindowMutable();
-        state.toolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | CCS_TOP, 0, 0,
-                                        0, 0, main_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kToolBarId)), nullptr,
-                                        nullptr);
-        SendMessageA(state.toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-        SendMessageA(state.toolBar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
-        TBBUTTON buttons[3] = {{STD_FILENEW, 40001, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
-                               {STD_FILESAVE, 40002, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
-                               {STD_FIND, 40003, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
-        SendMessageA(state.toolBar, TB_ADDBUTTONSA, 3, reinterpret_cast<LPARAM>(buttons));
         state.historyBar = CreateBar(main_, 0, 0);
         state.findBar = CreateBar(main_, 1999, 330);
         ShowWindow(state.historyBar, SW_SHOW);
         ShowWindow(state.findBar, SW_SHOW);
-        hiddenEditor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD, 0, 0, 0, 0, main_,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNoWrapEditorId)), nullptr, nullptr);
-        editor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 0, 0, main_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kWrapEditorId)), nullptr, nullptr);
-        state.statusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", 0x50000010, 0, 0, 0, 0, main_,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), nullptr, nullptr);
-        SendMessageA(state.statusBar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
-        SendMessageA(state.statusBar, SB_SETTEXTA, 3, reinterpret_cast<LPARAM>("1 Row 1 Col"));
-        SendMessageA(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("The editing surface."));
 
-        for (int i = 0; i < 4; ++i) {
-            std::string name = "Page " + std::to_string(i + 1);
-            TCITEMA item = {};
-            item.mask = TCIF_TEXT | TCIF_PARAM;
-            item.pszText = &name[0];
-            item.lParam = i;
-            SendMessageA(MainWindow().tabStrip, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
-        }
+        // Four pages; the last one made is current.
+        for (int i = 0; i < 3; ++i) SendMessageA(main_, WM_COMMAND, IDM_PAGE_NEW, 0);
+        ASSERT_EQ(PageCount(), 4);
         SetWindowPos(main_, nullptr, 20, 20, 900, 600, SWP_NOZORDER);
         RelayoutMainWindow();
         PumpMessages(30);
@@ -140,9 +119,12 @@ protected:
     void TearDown() override {
         SetTabStripInputs({});
         AppOptions().showTab = 1;
-        PostMessageA(main_, WM_CLOSE, 0, 0);
+        SendMessageA(main_, WM_CLOSE, 0, 0);
+        EXPECT_FALSE(IsWindow(main_)) << "the close was refused";
+        if (IsWindow(main_)) DestroyWindow(main_);  // the next start-up must not meet this window
         EXPECT_EQ(RunMessageLoop(), 0);
         FinishShutdown();
+        EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
     }
 
     RECT Client() {
@@ -160,7 +142,7 @@ protected:
         EXPECT_TRUE(Lands(state.tabStrip, layout.tabStrip)) << "tab strip";
         EXPECT_TRUE(Lands(state.newPageButton, layout.newPageButton)) << "new-page button";
         EXPECT_TRUE(Lands(state.pageListButton, layout.pageListButton)) << "page-list button";
-        EXPECT_TRUE(Lands(editor_, layout.editor)) << "editor";
+        EXPECT_TRUE(Lands(CurrentEditor(), layout.editor)) << "editor";
         EXPECT_TRUE(Lands(state.historyBar, layout.historyBar)) << "history bar";
         EXPECT_TRUE(Lands(state.findBar, layout.findBar)) << "find bar";
         int parts[4] = {};
@@ -171,8 +153,6 @@ protected:
     TempProgramFolder folder_;
     ScriptedMessageBoxes boxes_;
     HWND main_ = nullptr;
-    HWND editor_ = nullptr;
-    HWND hiddenEditor_ = nullptr;
 };
 
 TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
@@ -193,10 +173,12 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     RECT item;
     SendMessageA(state.tabStrip, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(Height(state.tabStrip), 2 * cyE + (item.bottom - item.top) + 1);
-    EXPECT_EQ(CurrentEditorForLayout(), editor_);
+    EXPECT_EQ(CurrentEditorForLayout(), CurrentEditor());
 
-    // Toolbar on top, status bar at the bottom, parts from the right edge.
-    EXPECT_EQ(ChildRect(state.toolBar).top, 0);
+    // Toolbar on top (a bordered toolbar puts its top border above the
+    // client area), status bar at the bottom, parts from the right edge.
+    EXPECT_LE(ChildRect(state.toolBar).top, 0);
+    EXPECT_GE(ChildRect(state.toolBar).top, -1);
     EXPECT_EQ(ChildRect(state.statusBar).bottom, client.bottom);
     const int sbH = Height(state.statusBar);
     int parts[4];
@@ -206,7 +188,7 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
 
     // The buttons are squares as high as the tab row, at its two ends.
     const RECT strip = ChildRect(state.tabStrip), npb = ChildRect(state.newPageButton),
-               plb = ChildRect(state.pageListButton), ed = ChildRect(editor_);
+               plb = ChildRect(state.pageListButton), ed = ChildRect(CurrentEditor());
     EXPECT_EQ(npb.right - npb.left, strip.bottom - strip.top);
     EXPECT_EQ(npb.bottom - npb.top, strip.bottom - strip.top);
     EXPECT_EQ(npb.left, cxE);
@@ -215,8 +197,8 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     EXPECT_EQ(plb.right, ed.right);
     EXPECT_EQ(ed.top, strip.bottom);
 
-    // No two children share a pixel (the toolbar's last two pixel rows are
-    // meant to lie under the history bar's top).
+    // No two children share a pixel (the toolbar's window reaches up to two
+    // pixel rows into the row below it, by design).
     std::vector<std::pair<const char*, RECT>> placed = {
         {"tab strip", strip}, {"new-page button", npb}, {"page-list button", plb}, {"editor", ed},
         {"history bar", ChildRect(state.historyBar)}, {"find bar", ChildRect(state.findBar)},
@@ -253,7 +235,7 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
 
 TEST_F(LayoutTest, HiddenBarsGiveTheirRoomToTheEditor) {
     const MainWindowState& state = MainWindow();
-    const RECT before = ChildRect(editor_);
+    const RECT before = ChildRect(CurrentEditor());
     const int hW = ChildRect(state.historyBar).right - ChildRect(state.historyBar).left;
     const int fH = Height(state.findBar);
     const int sbH = Height(state.statusBar);
@@ -263,14 +245,14 @@ TEST_F(LayoutTest, HiddenBarsGiveTheirRoomToTheEditor) {
     ShowWindow(state.historyBar, SW_HIDE);
     RelayoutMainWindow();
     ExpectChildrenOnTheirRectangles();
-    EXPECT_EQ(ChildRect(editor_).right - ChildRect(editor_).left, before.right - before.left + hW);
+    EXPECT_EQ(ChildRect(CurrentEditor()).right - ChildRect(CurrentEditor()).left, before.right - before.left + hW);
     EXPECT_EQ(ChildRect(state.tabStrip).right - ChildRect(state.tabStrip).left, stripWidth + hW);
 
     ShowWindow(state.findBar, SW_HIDE);
     ShowWindow(state.statusBar, SW_HIDE);
     RelayoutMainWindow();
     ExpectChildrenOnTheirRectangles();
-    EXPECT_EQ(ChildRect(editor_).bottom, before.bottom + fH + sbH);
+    EXPECT_EQ(ChildRect(CurrentEditor()).bottom, before.bottom + fH + sbH);
     int parts[4];
     SendMessageA(state.statusBar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts));
     EXPECT_EQ(parts[3], client.right) << "a hidden status bar counts as 0 high";
@@ -281,7 +263,7 @@ TEST_F(LayoutTest, HiddenBarsGiveTheirRoomToTheEditor) {
     RelayoutMainWindow();
     ExpectChildrenOnTheirRectangles();
     const int cxE = GetSystemMetrics(SM_CXEDGE), cyE = GetSystemMetrics(SM_CYEDGE);
-    const RECT strip = ChildRect(state.tabStrip), ed = ChildRect(editor_);
+    const RECT strip = ChildRect(state.tabStrip), ed = ChildRect(CurrentEditor());
     EXPECT_EQ(strip.left, ed.left);
     EXPECT_EQ(strip.right, ed.right);
     EXPECT_EQ(strip.top, cyE);
@@ -323,7 +305,7 @@ TEST_F(LayoutTest, FrameIsPaintedSunkenAroundTheEditingArea) {
     UpdateWindow(main_);
     RECT client = Client();
     const int hW = ChildRect(state.historyBar).right - ChildRect(state.historyBar).left;
-    const RECT ed = ChildRect(editor_);
+    const RECT ed = ChildRect(CurrentEditor());
     const int y = (ed.top + ed.bottom) / 2;
     HDC dc = GetDC(main_);
     // Sunken: shadow outside and dark shadow inside at the left, highlight
@@ -334,8 +316,11 @@ TEST_F(LayoutTest, FrameIsPaintedSunkenAroundTheEditingArea) {
     EXPECT_EQ(GetPixel(dc, client.right - hW - 2, y), GetSysColor(COLOR_3DLIGHT));
     const int bottom = ChildRect(state.findBar).top;
     EXPECT_EQ(GetPixel(dc, (ed.left + ed.right) / 2, bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT));
-    EXPECT_EQ(GetPixel(dc, (ed.left + ed.right) / 2, ChildRect(state.toolBar).bottom - 2),
-              GetSysColor(COLOR_BTNSHADOW));
+    // At the top the toolbar's bottom border covers the outer line; the
+    // inner one shows.
+    const EdgeBox frame = ComputeEditorFrame(GatherLayoutInput(client.right, client.bottom));
+    EXPECT_LT(frame.top, ChildRect(state.toolBar).bottom);
+    EXPECT_EQ(GetPixel(dc, (ed.left + ed.right) / 2, frame.top + 1), GetSysColor(COLOR_3DDKSHADOW));
     ReleaseDC(main_, dc);
 }
 
@@ -352,7 +337,7 @@ TEST_F(LayoutTest, TimerShowsAndHidesTheAutoHiddenTabRow) {
     const MainWindowState& state = MainWindow();
     const int row = Height(state.tabStrip);
     ASSERT_GT(row, 0);
-    const int editorTop = ChildRect(editor_).top;
+    const int editorTop = ChildRect(CurrentEditor()).top;
     AppOptions().showTab = 0;
 
     struct { DWORD step; bool activity; int height; } timeline[] = {
@@ -374,7 +359,7 @@ TEST_F(LayoutTest, TimerShowsAndHidesTheAutoHiddenTabRow) {
         SCOPED_TRACE(g_now);
         EXPECT_EQ(Height(state.tabStrip), t.height);
         EXPECT_EQ(Height(state.newPageButton), t.height);
-        EXPECT_EQ(ChildRect(editor_).top, editorTop - row + t.height);
+        EXPECT_EQ(ChildRect(CurrentEditor()).top, editorTop - row + t.height);
         EXPECT_EQ(MainWindow().lastTabStripHeight, t.height);
     }
 }

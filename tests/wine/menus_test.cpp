@@ -4,6 +4,7 @@
 #include "configfiles/menus_win.h"
 #include "configfiles/shortcuts_win.h"
 #include "configfiles/toolbar_win.h"
+#include "editor/editor_win.h"
 #include "editor/toolbarstate_win.h"
 #include "mainwindow/appstate_win.h"
 #include "mainwindow/mainwindow_win.h"
@@ -21,8 +22,14 @@ namespace {
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
+// A refused close would leave the window up, and the next start-up in this
+// process would take itself for a second instance: report it and end the
+// window anyway.
 int CloseAndRun() {
-    PostMessageA(MainWindow().hwnd, WM_CLOSE, 0, 0);
+    HWND hwnd = MainWindow().hwnd;
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(hwnd)) << "the close was refused";
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
     int code = RunMessageLoop();
     FinishShutdown();
     return code;
@@ -63,11 +70,12 @@ bool Grayed(HMENU menu, int id) { return (GetMenuState(menu, id, MF_BYCOMMAND) &
 
 LRESULT ButtonState(int id) { return SendMessageA(MainWindow().toolBar, TB_GETSTATE, id, 0); }
 
-// Records the WM_COMMAND numbers that reach the main window.
+// Records the commands (WM_COMMAND from menus, accelerators and the program
+// itself, not the editors' notifications) that reach the main window.
 std::vector<int> g_commands;
 LRESULT CALLBACK WatchCommands(int code, WPARAM wParam, LPARAM lParam) {
     const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && cwp->hwnd == MainWindow().hwnd && cwp->message == WM_COMMAND)
+    if (code == HC_ACTION && cwp->hwnd == MainWindow().hwnd && cwp->message == WM_COMMAND && cwp->lParam == 0)
         g_commands.push_back(LOWORD(cwp->wParam));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -333,7 +341,7 @@ TEST_F(OwnFiles, StatesFollowTheOptionsAndWindowsInEveryMenuAndTheToolbar) {
     EXPECT_FALSE(Checked(bar, IDM_SHOW_WINDOWSHADE));
     EXPECT_FALSE(Checked(bar, IDM_TOOL_AC_OFF));
     EXPECT_FALSE(Checked(bar, IDM_TOOL_AC_ALWAYS));
-    EXPECT_TRUE(Grayed(bar, IDM_PAGE_SORT)) << "no tab strip, no pages to sort";
+    EXPECT_TRUE(Grayed(bar, IDM_PAGE_SORT)) << "one page, nothing to sort";
     EXPECT_FALSE(Grayed(bar, IDM_FILE_SAVE));
 
     Options saved = AppOptions();
@@ -360,6 +368,11 @@ TEST_F(OwnFiles, StatesFollowTheOptionsAndWindowsInEveryMenuAndTheToolbar) {
     EXPECT_FALSE(Checked(bar, IDM_SHOW_TOPMOST));
     EXPECT_FALSE(Checked(bar, IDM_SHOW_MB));
     EXPECT_EQ(ButtonState(IDM_SHOW_TOPMOST), TBSTATE_ENABLED);
+
+    // A second page makes the pages sortable.
+    SendMessageA(hwnd_, WM_COMMAND, IDM_PAGE_NEW, 0);
+    EXPECT_FALSE(Grayed(bar, IDM_PAGE_SORT));
+    EXPECT_EQ(ButtonState(IDM_PAGE_SORT), TBSTATE_ENABLED);
     AppOptions() = saved;
 }
 
@@ -482,23 +495,26 @@ TEST(ContextMenus, EachWindowShowsItsMenuAtTheMouseOrNearTheKeyboardFocus) {
     HWND hwnd = MainWindow().hwnd;
     SetWindowPos(hwnd, nullptr, 100, 100, 600, 400, SWP_NOZORDER);
     SetForegroundWindow(hwnd);
-    // Stand-ins for the tab strip and the two bars.
+    // Stand-ins for the two bars, which are not built yet, and a window with
+    // no menu of its own.
     auto child = [&](int x, int y) {
         return CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, x, y, 200, 40, hwnd, nullptr, Instance(),
                                nullptr);
     };
-    HWND tabs = child(0, 0), history = child(0, 100), find = child(0, 200), other = child(0, 300);
+    HWND history = child(0, 100), find = child(0, 200), other = child(0, 300);
     HWND findField = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 30, 10, 100, 20, find, nullptr, Instance(),
                                      nullptr);
     MainWindowState& main = MainWindowMutable();
-    main.tabStrip = tabs;
     main.historyBar = history;
     main.findBar = find;
     const MenuHandles& menus = Menus();
+    HWND tabs = main.tabStrip;
 
     EXPECT_EQ(ShowContextMenu(hwnd, tabs, MAKELPARAM(150, 160)), ContextMenuOf(menus.tabMenu));
     EXPECT_EQ(g_shownRect.left, 150);
     EXPECT_EQ(g_shownRect.top, 160);
+    EXPECT_EQ(ShowContextMenu(hwnd, CurrentEditor(), MAKELPARAM(170, 180)), ContextMenuOf(menus.editMenu));
+    EXPECT_EQ(g_shownRect.left, 170);
     EXPECT_EQ(ShowContextMenu(hwnd, find, MAKELPARAM(200, 210)), ContextMenuOf(menus.findBarMenu));
     EXPECT_EQ(ShowContextMenu(hwnd, history, MAKELPARAM(210, 220)), ContextMenuOf(menus.historyBarMenu));
     EXPECT_EQ(g_shownRect.left, 210);
@@ -524,7 +540,7 @@ TEST(ContextMenus, EachWindowShowsItsMenuAtTheMouseOrNearTheKeyboardFocus) {
     EXPECT_EQ(ShowContextMenu(hwnd, other, MAKELPARAM(150, 160)), nullptr) << "other windows have no menu";
     EXPECT_EQ(ShowContextMenu(hwnd, nullptr, MAKELPARAM(150, 160)), nullptr);
 
-    main.tabStrip = main.historyBar = main.findBar = nullptr;
+    main.historyBar = main.findBar = nullptr;
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(CloseAndRun(), 0);
 }

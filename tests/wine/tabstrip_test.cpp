@@ -2,9 +2,11 @@
 // place, the marker, the abandoned drags, the right press, the focus, the
 // auto-hiding row and the scroll nudge after a deletion.
 #include "configfiles/commands.h"
+#include "editor/editor_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "pages/pagestore_win.h"
 #include "settings/options.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
@@ -31,7 +33,8 @@ bool FakeCursor(POINT* pt) {
 }
 bool FakeButtonDown() { return g_buttonDown; }
 
-// Records the notifications and commands the strip sends the main window.
+// Records the notifications and the commands (not the editors' notices) the
+// main window receives.
 std::vector<int> g_tabNotices;
 std::vector<int> g_commands;
 LRESULT CALLBACK WatchMainWindow(int code, WPARAM wParam, LPARAM lParam) {
@@ -41,7 +44,7 @@ LRESULT CALLBACK WatchMainWindow(int code, WPARAM wParam, LPARAM lParam) {
             int notice = static_cast<int>(reinterpret_cast<const NMHDR*>(cwp->lParam)->code);
             if (notice == TCN_SELCHANGING || notice == TCN_SELCHANGE) g_tabNotices.push_back(notice);
         }
-        if (cwp->message == WM_COMMAND) g_commands.push_back(LOWORD(cwp->wParam));
+        if (cwp->message == WM_COMMAND && cwp->lParam == 0) g_commands.push_back(LOWORD(cwp->wParam));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -80,14 +83,11 @@ protected:
         g_buttonDown = true;
         SetTabStripInputs({FakeNow, FakeButtonDown, FakeCursor});
         AppOptions().showTab = 1;
-        // The editors come from elsewhere; a plain rich edit with the wrapping
-        // editor's id stands in for the current one.
-        editor_ = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow().hwnd,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kWrapEditorId)), nullptr, nullptr);
-        ASSERT_TRUE(editor_);
-        // Five pages; each item carries a record of its own, as pages will.
-        for (int i = 0; i < 5; ++i) AddTab(i);
-        SendMessageA(strip_, TCM_SETCURSEL, 2, 0);
+        // Five pages, the middle one current.
+        AddPages(4);
+        ASSERT_EQ(PageCount(), 5);
+        for (int i = 0; i < 5; ++i) pages_.push_back(PageAt(i));
+        ASSERT_TRUE(SelectPage(2));
         SetWindowPos(MainWindow().hwnd, nullptr, 0, 0, 700, 400, SWP_NOZORDER | SWP_NOMOVE);
         RelayoutMainWindow();
         PumpMessages(50);
@@ -99,19 +99,17 @@ protected:
         if (hook_) UnhookWindowsHookEx(hook_);
         SetTabStripInputs({});
         AppOptions().showTab = 1;
-        PostMessageA(MainWindow().hwnd, WM_CLOSE, 0, 0);
+        HWND main = MainWindow().hwnd;
+        SendMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_FALSE(IsWindow(main)) << "the close was refused";
+        if (IsWindow(main)) DestroyWindow(main);  // the next start-up must not meet this window
         EXPECT_EQ(RunMessageLoop(), 0);
         FinishShutdown();
+        EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
     }
 
-    void AddTab(int i) {
-        std::string name = "Page " + std::to_string(i);
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT | TCIF_PARAM;
-        item.pszText = &name[0];
-        item.lParam = 1000 + i;
-        int count = static_cast<int>(SendMessageA(strip_, TCM_GETITEMCOUNT, 0, 0));
-        SendMessageA(strip_, TCM_INSERTITEMA, count, reinterpret_cast<LPARAM>(&item));
+    void AddPages(int n) {
+        for (int i = 0; i < n; ++i) SendMessageA(MainWindow().hwnd, WM_COMMAND, IDM_PAGE_NEW, 0);
     }
 
     // Sends a mouse message at the middle of a tab, with the cursor the
@@ -139,20 +137,25 @@ protected:
         return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
 
-    std::vector<LPARAM> Records() {
-        std::vector<LPARAM> records;
-        int count = static_cast<int>(SendMessageA(strip_, TCM_GETITEMCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
+    // The page records in tab order; each tab's text is its record's name.
+    std::vector<const Page*> Records() {
+        std::vector<const Page*> records;
+        for (int i = 0; i < PageCount(); ++i) {
             char text[64] = {};
             TCITEMA item = {};
-            item.mask = TCIF_TEXT | TCIF_PARAM;
+            item.mask = TCIF_TEXT;
             item.pszText = text;
             item.cchTextMax = sizeof text;
             SendMessageA(strip_, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
-            // The text travels with its record.
-            EXPECT_EQ(std::string(text), "Page " + std::to_string(item.lParam - 1000));
-            records.push_back(item.lParam);
+            records.push_back(PageAt(i));
+            EXPECT_STREQ(text, PageAt(i)->pageName);
         }
+        return records;
+    }
+    // The pages made in SetUp, in the order given.
+    std::vector<const Page*> Order(std::initializer_list<int> made) {
+        std::vector<const Page*> records;
+        for (int i : made) records.push_back(pages_[i]);
         return records;
     }
     int Selected() { return static_cast<int>(SendMessageA(strip_, TCM_GETCURSEL, 0, 0)); }
@@ -160,18 +163,19 @@ protected:
     TempProgramFolder folder_;
     ScriptedMessageBoxes boxes_;
     HWND strip_ = nullptr;
-    HWND editor_ = nullptr;
+    std::vector<const Page*> pages_;
     HHOOK hook_ = nullptr;
 };
 
 TEST_F(TabStripTest, DraggingTheSelectedTabMovesItWithItsRecordAndKeepsItCurrent) {
-    struct { int target; std::vector<LPARAM> order; int selected; } cases[] = {
-        {4, {1000, 1001, 1003, 1004, 1002}, 4},  // third onto fifth: last
-        {0, {1002, 1000, 1001, 1003, 1004}, 0},  // third onto first: first
-        {3, {1000, 1001, 1003, 1002, 1004}, 3},  // one step right: behind the target
-        {1, {1000, 1002, 1001, 1003, 1004}, 1},  // one step left: in front of it
+    struct { int target; std::vector<const Page*> order; int selected; } cases[] = {
+        {4, Order({0, 1, 3, 4, 2}), 4},  // third onto fifth: last
+        {0, Order({2, 0, 1, 3, 4}), 0},  // third onto first: first
+        {3, Order({0, 1, 3, 2, 4}), 3},  // one step right: behind the target
+        {1, Order({0, 2, 1, 3, 4}), 1},  // one step left: in front of it
     };
-    const std::vector<LPARAM> initial = Records();
+    const std::vector<const Page*> initial = Order({0, 1, 2, 3, 4});
+    ASSERT_EQ(Records(), initial);
     for (auto& c : cases) {
         SCOPED_TRACE(c.target);
         MouseAt(WM_LBUTTONDOWN, 2);
@@ -184,6 +188,7 @@ TEST_F(TabStripTest, DraggingTheSelectedTabMovesItWithItsRecordAndKeepsItCurrent
         EXPECT_NE(GetCapture(), strip_);
         EXPECT_EQ(Records(), c.order);
         EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(CurrentPage(), pages_[2]);
         EXPECT_TRUE(g_tabNotices.empty()) << "a move neither leaves nor enters a page";
 
         // Put the moved tab back in the middle for the next case.
@@ -197,13 +202,19 @@ TEST_F(TabStripTest, DraggingTheSelectedTabMovesItWithItsRecordAndKeepsItCurrent
 }
 
 TEST_F(TabStripTest, APressOnAnotherTabOnlySelectsIt) {
+    // Selecting saves the page left and loads the page entered.
+    SetWindowTextA(CurrentEditor(), "left behind");
+    SendMessageA(CurrentEditor(), EM_SETMODIFY, TRUE, 0);
+    folder_.WriteFile(PageFilePathOf(4).substr(folder_.Path().size()), "entered");
     MouseAt(WM_LBUTTONDOWN, 4);
     EXPECT_FALSE(TabDragInProgress());
     MouseAt(WM_MOUSEMOVE, 1);
     MouseAt(WM_LBUTTONUP, 1, 0);
     EXPECT_EQ(Selected(), 4);
-    EXPECT_EQ(Records(), (std::vector<LPARAM>{1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Records(), Order({0, 1, 2, 3, 4}));
     EXPECT_EQ(g_tabNotices, (std::vector<int>{kChanging, kChanged}));
+    EXPECT_EQ(folder_.ReadFile(PageFilePathOf(2).substr(folder_.Path().size())), "left behind");
+    EXPECT_EQ(WindowText(CurrentEditor()), "entered");
 }
 
 TEST_F(TabStripTest, DropOnTheDraggedTabOrOutsideMovesNothing) {
@@ -216,7 +227,7 @@ TEST_F(TabStripTest, DropOnTheDraggedTabOrOutsideMovesNothing) {
     GetClientRect(strip_, &rc);
     MouseAtPoint(WM_LBUTTONUP, {rc.right / 2, rc.bottom + 40}, 0);  // released below the strip
     EXPECT_FALSE(TabDragInProgress());
-    EXPECT_EQ(Records(), (std::vector<LPARAM>{1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Records(), Order({0, 1, 2, 3, 4}));
     EXPECT_EQ(Selected(), 2);
 }
 
@@ -259,7 +270,7 @@ TEST_F(TabStripTest, DragIsAbandonedWhenTheTimerFindsTheButtonUp) {
     EXPECT_NE(GetCapture(), strip_);
     EXPECT_EQ(Pixels(strip_), clean);
     MouseAt(WM_LBUTTONUP, 4, 0);  // a late release moves nothing
-    EXPECT_EQ(Records(), (std::vector<LPARAM>{1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Records(), Order({0, 1, 2, 3, 4}));
     EXPECT_EQ(Selected(), 2);
 }
 
@@ -276,7 +287,7 @@ TEST_F(TabStripTest, RightPressAbandonsADragAndSelectsTheTabUnderTheMouse) {
     EXPECT_NE(GetCapture(), strip_);
     EXPECT_EQ(Pixels(strip_), clean) << Diff(strip_, Pixels(strip_), clean);
     MouseAt(WM_LBUTTONUP, 4, 0);
-    EXPECT_EQ(Records(), (std::vector<LPARAM>{1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Records(), Order({0, 1, 2, 3, 4}));
     EXPECT_EQ(Selected(), 2);
 
     // Then a real one: the tab under the mouse becomes the current page.
@@ -286,9 +297,10 @@ TEST_F(TabStripTest, RightPressAbandonsADragAndSelectsTheTabUnderTheMouse) {
     EXPECT_FALSE(TabDragInProgress());
     EXPECT_NE(GetCapture(), strip_);
     EXPECT_EQ(Selected(), 4);
+    EXPECT_EQ(CurrentPage(), pages_[4]);
     EXPECT_EQ(g_tabNotices, (std::vector<int>{kChanging, kChanged}));
     MouseAt(WM_LBUTTONUP, 4, 0);
-    EXPECT_EQ(Records(), (std::vector<LPARAM>{1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Records(), Order({0, 1, 2, 3, 4}));
 }
 
 TEST_F(TabStripTest, RightPressOnTheSelectedTabLeavesNoDrag) {
@@ -308,12 +320,12 @@ TEST_F(TabStripTest, DoubleClickAsksForThePageSettings) {
 }
 
 TEST_F(TabStripTest, FocusGoesOnToTheEditor) {
-    EXPECT_EQ(CurrentEditorForLayout(), editor_);
+    EXPECT_EQ(CurrentEditorForLayout(), CurrentEditor());
     SetFocus(strip_);
-    EXPECT_EQ(GetFocus(), editor_);
+    EXPECT_EQ(GetFocus(), CurrentEditor());
     MouseAt(WM_LBUTTONDOWN, 4);
     MouseAt(WM_LBUTTONUP, 4, 0);
-    EXPECT_EQ(GetFocus(), editor_);
+    EXPECT_EQ(GetFocus(), CurrentEditor());
 }
 
 TEST_F(TabStripTest, RowAutoHidesTwoSecondsAfterActivityWhenTheOptionIsOff) {
@@ -360,10 +372,11 @@ int FirstTabLeft(HWND strip) {
 }
 
 TEST_F(TabStripTest, ScrollTabIntoViewStepsTheArrowsBackAndForthOnlyWhenTheCurrentTabIsCut) {
-    for (int i = 5; i < 30; ++i) AddTab(i);
+    AddPages(25);
+    ASSERT_EQ(PageCount(), 30);
     SetWindowPos(MainWindow().hwnd, nullptr, 0, 0, 360, 300, SWP_NOZORDER | SWP_NOMOVE);
     RelayoutMainWindow();
-    SendMessageA(strip_, TCM_SETCURSEL, 12, 0);
+    ASSERT_TRUE(SelectPage(12));
     HWND arrows = GetWindow(strip_, GW_CHILD);
     ASSERT_TRUE(arrows) << "the strip scrolls";
     RECT client;
@@ -394,7 +407,7 @@ TEST_F(TabStripTest, ScrollTabIntoViewStepsTheArrowsBackAndForthOnlyWhenTheCurre
     EXPECT_EQ(TabStripHeight(), rowHeight) << "tab 0 out of view still measures the row";
 
     // Scrolled so that the current tab shows: nothing is pressed.
-    SendMessageA(strip_, TCM_SETCURSEL, 1, 0);
+    ASSERT_TRUE(SelectPage(1));
     for (int i = 0; i < 30; ++i) {
         SendMessageA(arrows, WM_LBUTTONDOWN, MK_LBUTTON, 0);
         SendMessageA(arrows, WM_LBUTTONUP, 0, 0);
