@@ -13,6 +13,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -34,22 +35,63 @@ HWND CreateEditor(HWND parent, DWORD style, int id) {
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Shell().richEdit, nullptr);
 }
 
-// Each step goes to the wrap editor first, then to the no-wrap editor.
-void SetUpEditors() {
-    HWND both[2] = {g_editor.wrapEditor, g_editor.noWrapEditor};
-    for (HWND e : both) RichEdit_ExLimitText(e, kTextLimit);
+WNDPROC& StockProcOf(HWND editor) {
+    return editor == g_editor.wrapEditor ? g_editor.wrapStockProc : g_editor.noWrapStockProc;
+}
+
+// Each step goes to every control given (the wrap editor first), then the
+// next step; both stock procedures are saved before either subclass.
+void SetUpControls(std::initializer_list<HWND> editors) {
+    for (HWND e : editors) RichEdit_ExLimitText(e, kTextLimit);
     // Dual-font mode would switch the font of Latin text typed on an Asian
     // keyboard layout behind the page font's back.
-    for (HWND e : both) RichEdit_SetLangOptions(e, RichEdit_GetLangOptions(e) & ~IMF_DUALFONT);
-    for (HWND e : both) RichEdit_AutoUrlDetect(e, true);
-    for (HWND e : both) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE);
-    for (HWND e : both) RichEdit_SetLeftMargin(e, kLeftMargin);
-    // Both stock procedures are saved before either subclass is installed.
-    g_editor.wrapStockProc = reinterpret_cast<WNDPROC>(GetWindowLongA(g_editor.wrapEditor, GWL_WNDPROC));
-    g_editor.noWrapStockProc = reinterpret_cast<WNDPROC>(GetWindowLongA(g_editor.noWrapEditor, GWL_WNDPROC));
-    for (HWND e : both) SetWindowLongA(e, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
+    for (HWND e : editors) RichEdit_SetLangOptions(e, RichEdit_GetLangOptions(e) & ~IMF_DUALFONT);
+    for (HWND e : editors) RichEdit_AutoUrlDetect(e, true);
+    for (HWND e : editors) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE);
+    for (HWND e : editors) RichEdit_SetLeftMargin(e, kLeftMargin);
+    for (HWND e : editors) StockProcOf(e) = reinterpret_cast<WNDPROC>(GetWindowLongA(e, GWL_WNDPROC));
+    for (HWND e : editors) SetWindowLongA(e, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
+}
+
+void SetUpEditors() {
+    SetUpControls({g_editor.wrapEditor, g_editor.noWrapEditor});
     g_editor.current = g_editor.wrapEditor;
     ShowWindow(g_editor.current, SW_SHOW);
+}
+
+// Rich edit under Wine takes time that grows with the square of the number
+// of lines to empty itself (4,000 lines: 0.9 s; 8,000: 3.8 s; 1 MB: about a
+// minute), while destroying the control takes milliseconds. So a control
+// holding much text is let go of whole and made anew, with the same place,
+// style, set-up and page options; on Windows this is merely as fast.
+constexpr int kReplaceAboveCharacters = 32 * 1024;
+
+void ReplaceControl(HWND old) {
+    const bool isWrap = old == g_editor.wrapEditor;
+    const bool wasCurrent = old == g_editor.current;
+    const bool hadFocus = GetFocus() == old;
+    const bool visible = IsWindowVisible(old) != FALSE;
+    HWND parent = GetParent(old);
+    RECT rect;
+    GetWindowRect(old, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE)) & ~WS_VISIBLE;
+    SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(StockProcOf(old)));
+    HWND fresh = CreateEditor(parent, style, GetDlgCtrlID(old));
+    if (!fresh) {
+        // Keep the old control rather than none; emptying it is slow, not wrong.
+        SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
+        SetWindowTextA(old, "");
+        return;
+    }
+    DestroyWindow(old);
+    (isWrap ? g_editor.wrapEditor : g_editor.noWrapEditor) = fresh;
+    if (wasCurrent) g_editor.current = fresh;
+    SetUpControls({fresh});
+    RichEdit_AutoUrlDetect(fresh, g_editor.urlDetect);
+    MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
+    if (visible) ShowWindow(fresh, SW_SHOW);
+    if (hadFocus) SetFocus(fresh);
 }
 
 void* AllocateCarryBuffer(SIZE_T size) {
@@ -165,6 +207,12 @@ void SwitchWrap(bool wrap, bool carryText) {
 }
 
 void ResetEditor(HWND editor) {
+    if (GetWindowTextLengthA(editor) > kReplaceAboveCharacters) {
+        ReplaceControl(editor);
+        if (g_editor.hasPageFont) ApplyPageFont(g_editor.pageFont);
+        if (g_editor.tabWidth > 0) SetTabWidth(g_editor.tabWidth);
+        return;
+    }
     StreamInFromMemory(editor, SF_RTF, kEmptyDocument, sizeof kEmptyDocument - 1);
     SetWindowTextA(editor, "");
 }
@@ -175,11 +223,13 @@ void SetEditorReadOnly(bool readOnly) {
 }
 
 void SetUrlDetect(bool on) {
+    g_editor.urlDetect = on;
     RichEdit_AutoUrlDetect(g_editor.wrapEditor, on);
     RichEdit_AutoUrlDetect(g_editor.noWrapEditor, on);
 }
 
 void SetTabWidth(int characters) {
+    g_editor.tabWidth = characters;
     int stop = TabStopUnits(characters);
     g_editor.emulatedTabStop = 0;
     for (HWND e : {g_editor.wrapEditor, g_editor.noWrapEditor}) {
@@ -210,6 +260,8 @@ void EnsureLeftMargin(HWND editor) {
 }
 
 void ApplyPageFont(const LOGFONTA& font) {
+    g_editor.pageFont = font;
+    g_editor.hasPageFont = true;
     CHARFORMATA format;
     std::memset(&format, 0, sizeof format);
     format.cbSize = sizeof format;

@@ -17,6 +17,12 @@ struct EditorState {
     // The tab stop in template units where the control ignores
     // EM_SETTABSTOPS and gets it as a paragraph format instead (0: none).
     int emulatedTabStop = 0;
+    // What the page last asked of both controls, so that a control made
+    // anew (see ResetEditor) looks like the one it replaces.
+    bool urlDetect = true;
+    int tabWidth = 0;
+    bool hasPageFont = false;
+    LOGFONTA pageFont = {};
 };
 
 const EditorState& Editors();

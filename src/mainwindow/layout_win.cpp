@@ -135,6 +135,19 @@ void OnPaintFrame(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
+bool OnEraseBackground(HWND hwnd, HDC dc) {
+    // The flat toolbar is transparent: it asks this window to erase behind
+    // its buttons. The class brush is null (the children cover the client
+    // area), so the toolbar's place is filled here and nothing else.
+    HWND toolBar = MainWindow().toolBar;
+    if (!toolBar || !IsWindowVisible(toolBar)) return true;
+    RECT rc;
+    GetWindowRect(toolBar, &rc);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_3DFACE));
+    return true;
+}
+
 void OnLayoutTimer(HWND hwnd) {
     (void)hwnd;
     int height = TabStripHeight();

@@ -30,6 +30,9 @@ void OnSizeLayout(HWND hwnd, WPARAM wParam, LPARAM lParam);
 // WM_PAINT: the sunken frame around the tab row and the editor.
 void OnPaintFrame(HWND hwnd);
 
+// WM_ERASEBKGND: the place of the (transparent) toolbar only.
+bool OnEraseBackground(HWND hwnd, HDC dc);
+
 // WM_TIMER of the LayoutTimer: lays out again when the tab row's height
 // changed (it auto-hides).
 void OnLayoutTimer(HWND hwnd);

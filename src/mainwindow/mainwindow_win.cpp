@@ -158,6 +158,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_DESTROY: OnDestroy(hwnd); return 0;
     case WM_SIZE: OnSizeLayout(hwnd, wParam, lParam); return 0;
     case WM_PAINT: OnPaintFrame(hwnd); return 0;
+    case WM_ERASEBKGND: return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_TIMER: OnLayoutTimer(hwnd); return 0;
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);

@@ -145,3 +145,9 @@ std::string WindowText(HWND hwnd) {
     GetWindowTextA(hwnd, text, sizeof text);
     return text;
 }
+
+static void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
+AutoCloseMenus::AutoCloseMenus() : timer_(SetTimer(nullptr, 0, 30, EndAnyMenu)) {}
+
+AutoCloseMenus::~AutoCloseMenus() { KillTimer(nullptr, timer_); }

@@ -56,6 +56,17 @@ private:
     std::vector<RecordedBox> boxes_;
 };
 
+// Closes every popup menu that opens while it lives (a thread timer calls
+// EndMenu inside the menu's own loop), so a context menu cannot block a test.
+class AutoCloseMenus {
+public:
+    AutoCloseMenus();
+    ~AutoCloseMenus();
+
+private:
+    UINT_PTR timer_;
+};
+
 // Dispatches the queued messages of this thread for about ms milliseconds.
 void PumpMessages(DWORD ms);
 

@@ -430,6 +430,7 @@ TEST_F(EditorTest, RightButtonWheelSwitchesPagesAndSwallowsTheRelease) {
     EXPECT_FALSE(Editors().swallowRightButtonUp);
 
     // A plain right click still reaches the control and asks for the menu.
+    AutoCloseMenus closeMenus;
     SendMessageA(wrap, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
     SendMessageA(wrap, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
     PumpMessages(20);

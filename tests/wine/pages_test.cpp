@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,7 +136,11 @@ TEST_F(PagesTest, ReadOnlyFileGivesAReadOnlyPageWhoseFailedSaveKeepsEverything) 
     EXPECT_EQ(boxes.Boxes()[0].text.rfind("SavePage:", 0), 0u);
     EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
     EXPECT_EQ(PageFile(0), "locked text");
-    EXPECT_EQ(folder.Listing().size(), 5u) << "no temporary file is left behind";
+    std::vector<std::string> memo;
+    for (const std::string& name : folder.Listing())
+        if (name.rfind("memo\\", 0) == 0) memo.push_back(name);
+    EXPECT_EQ(memo, (std::vector<std::string>{"memo\\Memo[1].txt", "memo\\Memo[2].txt"}))
+        << "no temporary file is left behind";
 
     // A program-made switch stays too, and so does the exit.
     Command(IDM_PAGE_NEXT);
