@@ -100,7 +100,18 @@ void ApplyShowState(HWND hwnd, const Settings& s, int version) {
 void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     const Settings& s = decoded.settings;
     const MainWindowState& main = MainWindow();
+    // The tab control measures every tab's text again on each insertion, so
+    // a thousand pages cost a million measurements (1.4 s under Wine). While
+    // the tabs go in, fixed widths spare the measuring and nothing is drawn;
+    // one measurement of all follows (the font set again).
+    HWND strip = main.tabStrip;
+    LONG stripStyle = GetWindowLongA(strip, GWL_STYLE);
+    SendMessageA(strip, WM_SETREDRAW, FALSE, 0);
+    SetWindowLongA(strip, GWL_STYLE, stripStyle | TCS_FIXEDWIDTH);
     for (const Page& page : s.pages) AppendPageTab(page);
+    SetWindowLongA(strip, GWL_STYLE, stripStyle);
+    SendMessageA(strip, WM_SETFONT, SendMessageA(strip, WM_GETFONT, 0, 0), FALSE);
+    SendMessageA(strip, WM_SETREDRAW, TRUE, 0);
     SetMenu(hwnd, s.showMenuBar ? Menus().menuBar : nullptr);
     SetTopmost(s.showTopmost != 0);
     ShowIfPresent(main.toolBar, s.showToolBar);
