@@ -27,9 +27,12 @@ set(STAGE_DIR ${CMAKE_BINARY_DIR}/Jotwick)
 add_executable(Jotwick WIN32 ${JOTWICK_ENTRY} ${JOTWICK_RC})
 target_link_libraries(Jotwick PRIVATE jotwick_core)
 set_target_properties(Jotwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${STAGE_DIR})
-add_custom_command(TARGET Jotwick POST_BUILD
+# Copied on every build, so an edited config file reaches the staged folder
+# even when the program itself is up to date.
+add_custom_target(stage ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/config ${STAGE_DIR}/config
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/help ${STAGE_DIR}/help
+  DEPENDS Jotwick
   COMMENT "Staging the program folder")
 
 # GoogleTest for mingw.
@@ -58,7 +61,7 @@ function(jotwick_wine_tests kind)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300)
     if(kind STREQUAL "e2e")
-      add_dependencies(${target} Jotwick)
+      add_dependencies(${target} stage)
     endif()
   endforeach()
 endfunction()

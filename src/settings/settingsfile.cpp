@@ -1,5 +1,7 @@
 #include "settings/settingsfile.h"
 
+#include "shell/version.h"
+
 #include "pages/pagenames.h"
 #include "settings/bytes.h"
 
@@ -381,7 +383,7 @@ std::vector<uint8_t> EncodeSettings(const Settings& s) {
     const auto flag = [&](int offset, int32_t value) { at(offset); out.I32(Flag(value)); };
     const HeaderLayout& l = kV7;
     at(l.programVersion);
-    out.I32(kProgramVersion);
+    out.I32(ProgramVersion);
     at(l.pageCount);
     out.I32(static_cast<int32_t>(s.pages.size()));
     at(l.currentPageIndex);

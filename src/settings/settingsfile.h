@@ -12,7 +12,6 @@
 #include <vector>
 
 constexpr int kSettingsVersion = 7;       // the version this program writes
-constexpr int32_t kProgramVersion = 11409;
 constexpr size_t kSettingsPrologueSize = 4;  // "_JK" and the version byte
 constexpr size_t kHeaderSizeV7 = 2548;
 constexpr size_t kPageEntrySizeV7 = 1500;
