@@ -31,7 +31,7 @@ void AppendItem(HMENU menu, UINT id, const char* text, HMENU submenu, bool isDef
 void PrevPage(bool ring) { StepPage(-1, ring); }
 void NextPage(bool ring) { StepPage(+1, ring); }
 
-void ShowPageMenu(POINT point) {
+HMENU BuildPageMenu() {
     int current = CurrentPageIndex();
     HMENU top = CreatePopupMenu();
     for (const PageMenuGroup& group : PlanPageMenu(PageCount(), current)) {
@@ -40,6 +40,11 @@ void ShowPageMenu(POINT point) {
             AppendItem(sub, static_cast<UINT>(i + 1), PageAt(i)->pageName, nullptr, i == current);
         AppendItem(top, 0, group.label.c_str(), sub, group.holdsCurrent);
     }
+    return top;
+}
+
+void ShowPageMenu(POINT point) {
+    HMENU top = BuildPageMenu();
     HWND main = MainWindow().hwnd;
     SetForegroundWindow(main);
     int chosen = TrackPopupMenu(top, TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, main, nullptr);

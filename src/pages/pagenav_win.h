@@ -7,6 +7,10 @@
 void PrevPage(bool ring);
 void NextPage(bool ring);
 
+// The page menu: one sub-menu per twenty pages, items sending page index
+// + 1, the current page and its group in bold. The caller destroys it.
+HMENU BuildPageMenu();
+
 // The pages by name, twenty to a sub-menu, at a point in screen coordinates;
 // the chosen page is selected.
 void ShowPageMenu(POINT screenPoint);
