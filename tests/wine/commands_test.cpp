@@ -336,6 +336,28 @@ TEST_F(CommandsTest, ImeOnTogglesTheOpenStatus) {
     ImmReleaseContext(hwnd, context);
 }
 
+// The keys that reach this thread's windows.
+std::vector<std::pair<UINT, WPARAM>> g_keys;
+LRESULT CALLBACK WatchKeys(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP))
+        g_keys.push_back({msg->message, msg->wParam});
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(CommandsTest, ReconvertPressesAndReleasesTheConvertKey) {
+    SetForegroundWindow(hwnd);
+    FocusCurrentEditor();
+    PumpMessages(20);
+    g_keys.clear();
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, WatchKeys, nullptr, GetCurrentThreadId());
+    Command(IDM_EDIT_RECONVERT);
+    PumpMessages(100);
+    UnhookWindowsHookEx(hook);
+    const std::vector<std::pair<UINT, WPARAM>> expected = {{WM_KEYDOWN, VK_CONVERT}, {WM_KEYUP, VK_CONVERT}};
+    EXPECT_EQ(g_keys, expected);
+}
+
 // ---------------------------------------------------------------------------
 // Wrap and font.
 
