@@ -320,9 +320,21 @@ bool CanUndo(HWND editor) { return RichEdit_CanUndo(editor); }
 
 bool CanRedo(HWND editor) { return RichEdit_CanRedo(editor); }
 
+// Wine's rich edit leaves the final paragraph mark selected in a document
+// that has just been emptied (0..1 with no text at all); copying that would
+// replace the user's clipboard text with an empty one. Only characters of
+// the text count.
+bool SelectionHoldsText(HWND editor) {
+    CHARRANGE range = RichEdit_GetSel(editor);
+    GETTEXTLENGTHEX query = {GTL_DEFAULT, CP_ACP};
+    LONG length = static_cast<LONG>(SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+    LONG end = range.cpMax < 0 || range.cpMax > length ? length : range.cpMax;
+    return end > range.cpMin;
+}
+
 void AutoCopySelection() {
     if (!AutoCopyApplies(AppOptions().autoCopyMode, IsCurrentPageReadOnly())) return;
-    if (HasSelection(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
+    if (SelectionHoldsText(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
 }
 
 void FocusCurrentEditor() {

@@ -56,3 +56,11 @@ LRESULT OnContextMenu(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (HMENU popup = ContextMenuOf(loaded)) TrackPopupMenu(popup, 0, at.x, at.y, 0, hwnd, nullptr);
     return 0;
 }
+
+void ShowTrayMenu(HWND hwnd) {
+    SetForegroundWindow(hwnd);
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    if (HMENU popup = ContextMenuOf(Menus().trayMenu))
+        TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x, cursor.y, 0, hwnd, nullptr);
+}

@@ -109,9 +109,13 @@ void OnActivateRequest(HWND hwnd) {
 }
 
 void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
-    if (mouseMessage == WM_LBUTTONDOWN) {
+    switch (mouseMessage) {
+    case WM_LBUTTONDOWN:
         ShowWindow(hwnd, SW_SHOW);
         SetForegroundWindow(hwnd);
+        break;
+    case WM_RBUTTONUP: ShowTrayMenu(hwnd); break;
+    default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "editor/richedit_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
+#include "editor/toolbarstate_win.h"
 #include "mainwindow/mainwindow_win.h"
 
 #include <shellapi.h>
@@ -43,9 +44,15 @@ LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
     }
 }
 
+// What can be cut, copied or deleted follows the selection.
+void OnEditorSelChange() {
+    ShowCaretPosition();
+    RefreshCheckStates();
+}
+
 LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
     switch (header->code) {
-    case EN_SELCHANGE: ShowCaretPosition(); return 0;
+    case EN_SELCHANGE: OnEditorSelChange(); return 0;
     case EN_LINK: return OnEditorLink(hwnd, reinterpret_cast<const ENLINK*>(header));
     default: return 1;
     }

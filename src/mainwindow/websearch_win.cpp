@@ -1,10 +1,10 @@
 #include "mainwindow/websearch_win.h"
 
 #include "configfiles/menus_win.h"
+#include "shell/shellopen_win.h"
 #include "shell/startup_win.h"
 
 #include <richedit.h>
-#include <shellapi.h>
 
 bool WebSearchUrlFromEditor(HWND editor, const char* templateText, WebSearchUrl& url) {
     CHARRANGE selection = {};
@@ -25,5 +25,5 @@ void RunWebSearch(HWND editor, int commandId) {
     // A command without a template has nothing to open; an empty address
     // would open the program folder instead.
     if (!editor || !WebSearchUrlFromEditor(editor, CommandArgument(commandId), url)) return;
-    ShellExecuteA(nullptr, "open", url.text, nullptr, Shell().programFolder, SW_SHOWNORMAL);
+    ShellOpen(nullptr, "open", url.text, Shell().programFolder);
 }
