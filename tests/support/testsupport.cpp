@@ -151,3 +151,49 @@ static void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
 AutoCloseMenus::AutoCloseMenus() : timer_(SetTimer(nullptr, 0, 30, EndAnyMenu)) {}
 
 AutoCloseMenus::~AutoCloseMenus() { KillTimer(nullptr, timer_); }
+
+static ShownMenu g_shown;
+
+static LRESULT CALLBACK WatchMenus(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && cwp->message == WM_INITMENUPOPUP && !g_shown.menu)
+        g_shown.menu = reinterpret_cast<HMENU>(cwp->wParam);
+    if (code == HC_ACTION && cwp->message == WM_ENTERIDLE && cwp->wParam == MSGF_MENU) {
+        GetWindowRect(reinterpret_cast<HWND>(cwp->lParam), &g_shown.rect);
+        EndMenu();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+ShownMenu WatchPopupMenu(const std::function<void()>& action) {
+    g_shown = ShownMenu();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchMenus, nullptr, GetCurrentThreadId());
+    action();
+    UnhookWindowsHookEx(hook);
+    return g_shown;
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "<busy>";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const char* text) {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    SIZE_T size = lstrlenA(text) + 1;
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size)) {
+        CopyMemory(GlobalLock(block), text, size);
+        GlobalUnlock(block);
+        if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    }
+    CloseClipboard();
+}

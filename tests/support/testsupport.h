@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,18 @@ public:
 private:
     UINT_PTR timer_;
 };
+
+// The popup menu that an action opened and its screen rectangle; the menu
+// is closed as soon as it waits for the user. menu is null when none opened.
+struct ShownMenu {
+    HMENU menu = nullptr;
+    RECT rect = {};
+};
+ShownMenu WatchPopupMenu(const std::function<void()>& action);
+
+// The clipboard's text ("<busy>" when it cannot be opened), and putting one there.
+std::string ClipboardText();
+void SetClipboardText(const char* text);
 
 // Dispatches the queued messages of this thread for about ms milliseconds.
 void PumpMessages(DWORD ms);

@@ -52,20 +52,6 @@ LRESULT CALLBACK WatchMain(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The popup menu shown, and where; closed as soon as it waits for the user.
-HMENU g_shownMenu = nullptr;
-RECT g_shownRect = {};
-LRESULT CALLBACK WatchMenus(int code, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && cwp->message == WM_INITMENUPOPUP && !g_shownMenu)
-        g_shownMenu = reinterpret_cast<HMENU>(cwp->wParam);
-    if (code == HC_ACTION && cwp->message == WM_ENTERIDLE && cwp->wParam == MSGF_MENU) {
-        GetWindowRect(reinterpret_cast<HWND>(cwp->lParam), &g_shownRect);
-        EndMenu();
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // Answers the modal font dialog from inside its own loop: optionally types a
 // point size into its size box, then presses the button.
 int g_fontButton = IDCANCEL;
@@ -94,30 +80,6 @@ void CALLBACK AnswerFontDialog(HWND, UINT, UINT_PTR timer, DWORD) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kSizeBox, CBN_SELCHANGE), reinterpret_cast<LPARAM>(sizes));
     }
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(g_fontButton, BN_CLICKED), 0);
-}
-
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return "<busy>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            text = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void SetClipboardText(const char* text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    SIZE_T size = lstrlenA(text) + 1;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    CopyMemory(GlobalLock(block), text, size);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
 }
 
 class CommandsTest : public ::testing::Test {
@@ -594,24 +556,19 @@ TEST_F(CommandsTest, TrayRightClickShowsTheTrayMenuAboveAndLeftOfTheCursor) {
     // Wherever the pointer is: X takes a warped pointer back to where it was.
     POINT cursor;
     GetCursorPos(&cursor);
-    g_shownMenu = nullptr;
-    g_shownRect = {};
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchMenus, nullptr, GetCurrentThreadId());
-    SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_RBUTTONUP);
-    UnhookWindowsHookEx(hook);
+    ShownMenu shown = WatchPopupMenu([&] { SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_RBUTTONUP); });
     ASSERT_TRUE(ContextMenuOf(Menus().trayMenu));
-    EXPECT_EQ(g_shownMenu, ContextMenuOf(Menus().trayMenu));
-    EXPECT_EQ(g_shownRect.right, cursor.x);
-    EXPECT_EQ(g_shownRect.bottom, cursor.y);
+    EXPECT_EQ(shown.menu, ContextMenuOf(Menus().trayMenu));
+    EXPECT_EQ(shown.rect.right, cursor.x);
+    EXPECT_EQ(shown.rect.bottom, cursor.y);
     EXPECT_EQ(GetForegroundWindow(), hwnd);
 
     // Other mouse messages of the icon show nothing.
-    g_shownMenu = nullptr;
-    hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchMenus, nullptr, GetCurrentThreadId());
-    SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
-    SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_MOUSEMOVE);
-    UnhookWindowsHookEx(hook);
-    EXPECT_EQ(g_shownMenu, nullptr);
+    shown = WatchPopupMenu([&] {
+        SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_RBUTTONDOWN);
+        SendMessageA(hwnd, WMU_TRAYNOTIFY, 1, WM_MOUSEMOVE);
+    });
+    EXPECT_EQ(shown.menu, nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -448,29 +448,6 @@ TEST_F(EditorTest, CtrlWithRightButtonScrollsInsteadOfSwitching) {
     EXPECT_FALSE(Editors().swallowRightButtonUp);
 }
 
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return "<busy>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            text = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-void PutOnClipboard(const char* text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, lstrlenA(text) + 1);
-    lstrcpyA(static_cast<char*>(GlobalLock(block)), text);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
-
 TEST_F(EditorTest, AutoCopyAfterReleaseByModeAndReadOnly) {
     struct { int mode; bool readOnly; bool shiftKey; bool copies; } cases[] = {
         {0, true, false, false}, {1, false, false, false}, {1, true, false, true},
@@ -481,7 +458,7 @@ TEST_F(EditorTest, AutoCopyAfterReleaseByModeAndReadOnly) {
         SetEditorReadOnly(false);
         SetWindowTextA(wrap, "alpha beta gamma");
         SetFileAttributesA(CurrentPageFilePath().c_str(), c.readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
-        PutOnClipboard("before");
+        SetClipboardText("before");
         AppOptions().autoCopyMode = c.mode;
         RichEdit_SetSel(wrap, 6, 10);
         if (c.shiftKey)
@@ -491,7 +468,7 @@ TEST_F(EditorTest, AutoCopyAfterReleaseByModeAndReadOnly) {
         EXPECT_EQ(ClipboardText(), c.copies ? "beta" : "before") << c.mode << c.readOnly << c.shiftKey;
     }
     // Nothing selected: nothing copied.
-    PutOnClipboard("kept");
+    SetClipboardText("kept");
     RichEdit_SetSel(Editors().wrapEditor, 3, 3);
     SendMessageA(Editors().wrapEditor, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(ClipboardText(), "kept");

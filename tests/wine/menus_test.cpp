@@ -284,7 +284,9 @@ protected:
         hwnd_ = MainWindow().hwnd;
     }
     void TearDown() override {
-        if (IsWindow(hwnd_)) EXPECT_EQ(CloseAndRun(), 0);
+        if (IsWindow(hwnd_)) {
+            EXPECT_EQ(CloseAndRun(), 0);
+        }
     }
 
     TempProgramFolder folder_;
@@ -319,7 +321,9 @@ TEST_F(OwnFiles, MenuItemsIdsAndTexts) {
     };
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(GetMenuItemID(file, i), expected[i].id) << i;
-        if (i != 2) EXPECT_EQ(ItemText(file, i), expected[i].text) << i;
+        if (i != 2) {
+            EXPECT_EQ(ItemText(file, i), expected[i].text) << i;
+        }
     }
     EXPECT_TRUE(ItemType(file, 2) & MFT_SEPARATOR);
     EXPECT_EQ(ItemText(bar, 1), "View");
@@ -388,7 +392,9 @@ TEST_F(OwnFiles, ToolbarButtonsImagesAndTooltips) {
         ASSERT_TRUE(SendMessageA(toolBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&b)));
         EXPECT_EQ(b.idCommand, expected[i].id) << i;
         EXPECT_EQ((b.fsStyle & TBSTYLE_SEP) != 0, expected[i].separator) << i;
-        if (!expected[i].separator) EXPECT_EQ(b.iBitmap, expected[i].image) << i;
+        if (!expected[i].separator) {
+            EXPECT_EQ(b.iBitmap, expected[i].image) << i;
+        }
     }
     EXPECT_STREQ(ToolTipText(IDM_FILE_SAVE), "Save it");
     EXPECT_STREQ(ToolTipText(IDM_PAGE_NEXT), "Next");
@@ -466,26 +472,13 @@ TEST_F(OwnFiles, SystemMenuCommandsAreForwardedOrLeftToTheSystem) {
 // ---------------------------------------------------------------------------
 // Context menus: the popup shown is recorded and closed at once.
 
-HMENU g_shownMenu = nullptr;
 RECT g_shownRect = {};
-LRESULT CALLBACK WatchMenus(int code, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && cwp->message == WM_INITMENUPOPUP && !g_shownMenu)
-        g_shownMenu = reinterpret_cast<HMENU>(cwp->wParam);
-    if (code == HC_ACTION && cwp->message == WM_ENTERIDLE && cwp->wParam == MSGF_MENU) {
-        GetWindowRect(reinterpret_cast<HWND>(cwp->lParam), &g_shownRect);
-        EndMenu();
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 HMENU ShowContextMenu(HWND hwnd, HWND clicked, LPARAM where) {
-    g_shownMenu = nullptr;
-    g_shownRect = {};
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchMenus, nullptr, GetCurrentThreadId());
-    SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clicked), where);
-    UnhookWindowsHookEx(hook);
-    return g_shownMenu;
+    ShownMenu shown = WatchPopupMenu(
+        [&] { SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clicked), where); });
+    g_shownRect = shown.rect;
+    return shown.menu;
 }
 
 TEST(ContextMenus, EachWindowShowsItsMenuAtTheMouseOrNearTheKeyboardFocus) {

@@ -42,7 +42,7 @@ LRESULT CALLBACK WatchMainWindow(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && cwp->hwnd == MainWindow().hwnd) {
         if (cwp->message == WM_NOTIFY && cwp->wParam == kTabStripId) {
             int notice = static_cast<int>(reinterpret_cast<const NMHDR*>(cwp->lParam)->code);
-            if (notice == TCN_SELCHANGING || notice == TCN_SELCHANGE) g_tabNotices.push_back(notice);
+            if (notice == kChanging || notice == kChanged) g_tabNotices.push_back(notice);
         }
         if (cwp->message == WM_COMMAND && cwp->lParam == 0) g_commands.push_back(LOWORD(cwp->wParam));
     }
