@@ -3,6 +3,7 @@
 // brings every page and option back.
 #include "configfiles/commands.h"
 #include "editor/editor_win.h"
+#include "configfiles/menus_win.h"
 #include "editor/richedit_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
@@ -274,3 +275,33 @@ TEST_F(PagesTest, SwitchesDecideTheTrayIconAndHideKeepsTheWindowInTheTray) {
 
 }  // namespace
 
+
+namespace {
+
+// The state of the item that sends id, searched through the submenus.
+UINT MenuStateOf(HMENU menu, int id) {
+    UINT state = GetMenuState(menu, id, MF_BYCOMMAND);
+    EXPECT_NE(state, static_cast<UINT>(-1)) << "no item for " << id;
+    return state;
+}
+
+TEST_F(PagesTest, ReadOnlyPageGreysEveryMenuAndTheToolbar) {
+    Command(IDM_PAGE_NEW);
+    HMENU bar = Menus().menuBar;
+    HMENU edit = ContextMenuOf(Menus().editMenu);
+    ASSERT_TRUE(bar && edit);
+    EXPECT_FALSE(MenuStateOf(bar, IDM_FILE_SAVE) & MF_GRAYED);
+    Command(IDM_PAGE_READONLY);
+    ASSERT_TRUE(IsCurrentPageReadOnly());
+    for (int id : {IDM_FILE_NEW, IDM_FILE_SAVE, IDM_EDIT_DATEANDTIME, IDM_EDIT_UNDO, IDM_EDIT_DELETE, IDM_PAGE_DELETE})
+        EXPECT_TRUE(MenuStateOf(bar, id) & MF_GRAYED) << id;
+    EXPECT_TRUE(MenuStateOf(bar, IDM_PAGE_READONLY) & MF_CHECKED);
+    EXPECT_TRUE(MenuStateOf(edit, IDM_EDIT_DATEANDTIME) & MF_GRAYED) << "the context menu follows too";
+    EXPECT_FALSE(SendMessageA(MainWindow().toolBar, TB_GETSTATE, IDM_FILE_SAVE, 0) & TBSTATE_ENABLED);
+    Command(IDM_PAGE_READONLY);
+    EXPECT_FALSE(MenuStateOf(bar, IDM_FILE_SAVE) & MF_GRAYED);
+    EXPECT_FALSE(MenuStateOf(bar, IDM_PAGE_READONLY) & MF_CHECKED);
+    EXPECT_TRUE(SendMessageA(MainWindow().toolBar, TB_GETSTATE, IDM_FILE_SAVE, 0) & TBSTATE_ENABLED);
+}
+
+}  // namespace
