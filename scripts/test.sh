@@ -4,6 +4,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
+# build.sh first runs setup.sh, which installs what is missing (apt-get).
 "$ROOT/scripts/build.sh" "$BUILD_DIR"
 source "$ROOT/scripts/wine-env.sh"
 start_display
