@@ -7,18 +7,14 @@
 #include "editor/tabstrip_win.h"
 #include "editor/toolbarstate_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "shell/shellopen_win.h"
 
-#include <shellapi.h>
 
 namespace {
 
 // A link is read into a buffer of this size; a longer one is not opened,
 // since a cut address would open some other page.
 constexpr LONG kLinkBufferSize = 256;
-
-void ShellOpen(HWND owner, const char* link) { ShellExecuteA(owner, nullptr, link, nullptr, nullptr, SW_SHOWNORMAL); }
-
-LinkOpener g_linkOpener = nullptr;
 
 void OpenLink(HWND hwnd, const ENLINK* link) {
     HWND editor = link->nmhdr.hwndFrom;
@@ -27,7 +23,7 @@ void OpenLink(HWND hwnd, const ENLINK* link) {
     if (range.cpMax - range.cpMin >= kLinkBufferSize || range.cpMax < range.cpMin) return;
     char text[kLinkBufferSize] = {};
     RichEdit_GetSelText(editor, text);
-    (g_linkOpener ? g_linkOpener : ShellOpen)(hwnd, text);
+    ShellOpen(hwnd, nullptr, text, nullptr);
 }
 
 LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
@@ -60,7 +56,6 @@ LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
 
 }  // namespace
 
-void SetLinkOpener(LinkOpener opener) { g_linkOpener = opener; }
 
 LRESULT OnNotify(HWND hwnd, int id, NMHDR* header) {
     AnswerToolTipRequest(header);

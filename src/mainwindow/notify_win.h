@@ -5,7 +5,3 @@
 
 LRESULT OnNotify(HWND hwnd, int id, NMHDR* header);
 
-// How a double-clicked link is opened (ShellExecuteA unless replaced);
-// tests replace it so nothing is launched.
-using LinkOpener = void (*)(HWND owner, const char* link);
-void SetLinkOpener(LinkOpener opener);  // nullptr: the default

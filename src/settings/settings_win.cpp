@@ -32,48 +32,6 @@ void ShowIfPresent(HWND window, int32_t visible) {
 
 bool IsShown(HWND window) { return window && IsWindowVisible(window); }
 
-void TakeOptions(const Settings& s) {
-    Options& o = AppOptions();
-    o.showWindowShade = s.showWindowShade;
-    o.showTab = s.showTab;
-    o.showDialogFileNew = s.showDialogFileNew;
-    o.showDialogPageDelete = s.showDialogPageDelete;
-    o.showAutoLoadWndPos = s.showAutoLoadWndPos;
-    o.showAutoSaveWndPos = s.showAutoSaveWndPos;
-    o.pageRing = s.pageRing;
-    o.toolWatchClip = s.watchClip;
-    o.toolAutoImeOn = s.autoImeOn;
-    o.autoCopyMode = s.autoCopyMode;
-    o.toolAutoLoadCurPos = s.autoLoadCurPos;
-    o.findCaseSensitive = s.findCaseSensitive;
-    o.findSearchByWord = s.findSearchByWord;
-    o.chOwnWatch = s.chOwnWatch;
-    o.chClipHist = s.chClipHist;
-    o.chDirectPaste = s.chDirectPaste;
-    o.chCrlfAfterPaste = s.chCrlfAfterPaste;
-}
-
-void GiveOptions(Settings& s) {
-    const Options& o = AppOptions();
-    s.showWindowShade = o.showWindowShade;
-    s.showTab = o.showTab;
-    s.showDialogFileNew = o.showDialogFileNew;
-    s.showDialogPageDelete = o.showDialogPageDelete;
-    s.showAutoLoadWndPos = o.showAutoLoadWndPos;
-    s.showAutoSaveWndPos = o.showAutoSaveWndPos;
-    s.pageRing = o.pageRing;
-    s.watchClip = o.toolWatchClip;
-    s.autoImeOn = o.toolAutoImeOn;
-    s.autoCopyMode = o.autoCopyMode;
-    s.autoLoadCurPos = o.toolAutoLoadCurPos;
-    s.findCaseSensitive = o.findCaseSensitive;
-    s.findSearchByWord = o.findSearchByWord;
-    s.chOwnWatch = o.chOwnWatch;
-    s.chClipHist = o.chClipHist;
-    s.chDirectPaste = o.chDirectPaste;
-    s.chCrlfAfterPaste = o.chCrlfAfterPaste;
-}
-
 bool EscapeHeld() { return GetAsyncKeyState(VK_ESCAPE) < 0; }
 
 void ApplyFirstRun(HWND hwnd) {
@@ -130,7 +88,7 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     }
     ShowIfPresent(main.statusBar, s.showStatusBar);
     if (WantsTrayIcon(decoded.version, s.showTrayIcon, Shell().switches)) AddTrayIcon();
-    TakeOptions(s);
+    AppOptions() = s.options;
     PageStore().newPageDefaults = s.newPageDefaults;
     ApplyShowState(hwnd, s, decoded.version);
     if (s.currentPageIndex >= 0) {
@@ -157,12 +115,12 @@ void LoadSettings() {
         // An unknown version still gets the defaults; a file that is no
         // settings file gets nothing. Either way the window must not stay
         // hidden with no way to reach it.
-        TakeOptions(decoded.settings);
+        AppOptions() = decoded.settings.options;
         PageStore().newPageDefaults = decoded.settings.newPageDefaults;
         ShowWindow(hwnd, SW_SHOW);
         break;
     case SettingsFormat::FirstRun:
-        TakeOptions(decoded.settings);
+        AppOptions() = decoded.settings.options;
         PageStore().newPageDefaults = decoded.settings.newPageDefaults;
         ApplyFirstRun(hwnd);
         break;
@@ -205,7 +163,7 @@ bool SaveSettings() {
         lstrcpynA(s.replaceText, g_settings.replaceText, kFindTextSize);
     }
     s.showTrayIcon = HasTrayIcon();
-    GiveOptions(s);
+    s.options = AppOptions();
     s.newPageDefaults = PageStore().newPageDefaults;
     if (WriteSettingsFile(Shell().settingsPath, s)) return true;
     ShowMessage(main.hwnd, FormatMessageText("SaveSettings:%s", MessageText(IDS_ERROR_CantOpenFile)),

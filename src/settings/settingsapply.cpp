@@ -11,7 +11,7 @@ WindowShowPlan PlanWindowShow(int version, const Settings& settings, bool escape
                               bool hasTrayIcon) {
     WindowShowPlan plan;
     const PlacementRecord& stored = settings.windowPlacement;
-    const bool autoLoad = settings.showAutoLoadWndPos != 0;
+    const bool autoLoad = settings.options.showAutoLoadWndPos != 0;
     if (version == 2) {
         // Version 2 knew no TempPlacement and no option: its placement is
         // applied as stored.

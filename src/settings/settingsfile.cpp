@@ -192,33 +192,33 @@ void ReadHeader(ByteReader& in, const HeaderLayout& l, Settings& s) {
         ReadPlacement(in, s.windowPlacement);
     }
     ReadFlag(in, l.showTopmost, s.showTopmost);
-    ReadFlag(in, l.showWindowShade, s.showWindowShade);
+    ReadFlag(in, l.showWindowShade, s.options.showWindowShade);
     ReadFlag(in, l.showMenuBar, s.showMenuBar);
     ReadFlag(in, l.showToolBar, s.showToolBar);
     ReadFlag(in, l.showNewPageButton, s.showNewPageButton);
-    ReadFlag(in, l.showTab, s.showTab);
+    ReadFlag(in, l.showTab, s.options.showTab);
     ReadFlag(in, l.showPageListButton, s.showPageListButton);
     ReadFlag(in, l.showHistoryBar, s.showHistoryBar);
     ReadFlag(in, l.showFindBar, s.showFindBar);
     ReadText(in, l.findText, s.findText, kFindTextSize);
     ReadText(in, l.replaceText, s.replaceText, kFindTextSize);
     ReadFlag(in, l.showStatusBar, s.showStatusBar);
-    ReadFlag(in, l.showDialogFileNew, s.showDialogFileNew);
-    ReadFlag(in, l.showDialogPageDelete, s.showDialogPageDelete);
+    ReadFlag(in, l.showDialogFileNew, s.options.showDialogFileNew);
+    ReadFlag(in, l.showDialogPageDelete, s.options.showDialogPageDelete);
     ReadFlag(in, l.showTrayIcon, s.showTrayIcon);
-    ReadFlag(in, l.showAutoLoadWndPos, s.showAutoLoadWndPos);
-    ReadFlag(in, l.showAutoSaveWndPos, s.showAutoSaveWndPos);
-    ReadFlag(in, l.pageRing, s.pageRing);
-    ReadFlag(in, l.watchClip, s.watchClip);
-    ReadFlag(in, l.autoImeOn, s.autoImeOn);
-    ReadInt(in, l.autoCopyMode, s.autoCopyMode);
-    ReadFlag(in, l.autoLoadCurPos, s.autoLoadCurPos);
-    ReadFlag(in, l.findCaseSensitive, s.findCaseSensitive);
-    ReadFlag(in, l.findSearchByWord, s.findSearchByWord);
-    ReadFlag(in, l.chOwnWatch, s.chOwnWatch);
-    ReadFlag(in, l.chClipHist, s.chClipHist);
-    ReadFlag(in, l.chDirectPaste, s.chDirectPaste);
-    ReadFlag(in, l.chCrlfAfterPaste, s.chCrlfAfterPaste);
+    ReadFlag(in, l.showAutoLoadWndPos, s.options.showAutoLoadWndPos);
+    ReadFlag(in, l.showAutoSaveWndPos, s.options.showAutoSaveWndPos);
+    ReadFlag(in, l.pageRing, s.options.pageRing);
+    ReadFlag(in, l.watchClip, s.options.toolWatchClip);
+    ReadFlag(in, l.autoImeOn, s.options.toolAutoImeOn);
+    ReadInt(in, l.autoCopyMode, s.options.autoCopyMode);
+    ReadFlag(in, l.autoLoadCurPos, s.options.toolAutoLoadCurPos);
+    ReadFlag(in, l.findCaseSensitive, s.options.findCaseSensitive);
+    ReadFlag(in, l.findSearchByWord, s.options.findSearchByWord);
+    ReadFlag(in, l.chOwnWatch, s.options.chOwnWatch);
+    ReadFlag(in, l.chClipHist, s.options.chClipHist);
+    ReadFlag(in, l.chDirectPaste, s.options.chDirectPaste);
+    ReadFlag(in, l.chCrlfAfterPaste, s.options.chCrlfAfterPaste);
     NewPageDefaults& d = s.newPageDefaults;
     ReadText(in, l.namePrefix, d.namePrefix, kNamePrefixSize);
     ReadFlag(in, l.defaultTxtExtension, d.txtExtension);
@@ -276,13 +276,13 @@ const HeaderLayout* LayoutOfVersion(int version) {
 
 void ApplyUpgradeDefaults(Settings& s, int fileVersion, const UpgradeSources& sources) {
     if (fileVersion <= 2) {
-        s.showAutoLoadWndPos = 0;
-        s.showAutoSaveWndPos = 0;
-        s.autoCopyMode = 1;
+        s.options.showAutoLoadWndPos = 0;
+        s.options.showAutoSaveWndPos = 0;
+        s.options.autoCopyMode = 1;
     }
     if (fileVersion <= 3) {
-        s.chClipHist = 1;
-        s.chCrlfAfterPaste = 1;
+        s.options.chClipHist = 1;
+        s.options.chCrlfAfterPaste = 1;
     }
     if (fileVersion <= 4) {
         NewPageDefaults& d = s.newPageDefaults;
@@ -293,10 +293,10 @@ void ApplyUpgradeDefaults(Settings& s, int fileVersion, const UpgradeSources& so
         d.pageFont = sources.uiFont;
         d.pageFont.faceName[kFaceNameSize - 1] = 0;
     }
-    if (fileVersion <= 5) s.showTab = 1;
+    if (fileVersion <= 5) s.options.showTab = 1;
     if (fileVersion <= 6) {
-        s.showDialogFileNew = 1;
-        s.showDialogPageDelete = 1;
+        s.options.showDialogFileNew = 1;
+        s.options.showDialogPageDelete = 1;
     }
 }
 
@@ -391,11 +391,11 @@ std::vector<uint8_t> EncodeSettings(const Settings& s) {
     at(l.windowPlacement);
     WritePlacement(out, s.windowPlacement);
     flag(l.showTopmost, s.showTopmost);
-    flag(l.showWindowShade, s.showWindowShade);
+    flag(l.showWindowShade, s.options.showWindowShade);
     flag(l.showMenuBar, s.showMenuBar);
     flag(l.showToolBar, s.showToolBar);
     flag(l.showNewPageButton, s.showNewPageButton);
-    flag(l.showTab, s.showTab);
+    flag(l.showTab, s.options.showTab);
     flag(l.showPageListButton, s.showPageListButton);
     flag(l.showGrepBar, 0);
     flag(l.showHistoryBar, s.showHistoryBar);
@@ -405,23 +405,23 @@ std::vector<uint8_t> EncodeSettings(const Settings& s) {
     at(l.replaceText);
     out.Text(s.replaceText, kFindTextSize);
     flag(l.showStatusBar, s.showStatusBar);
-    flag(l.showDialogFileNew, s.showDialogFileNew);
-    flag(l.showDialogPageDelete, s.showDialogPageDelete);
+    flag(l.showDialogFileNew, s.options.showDialogFileNew);
+    flag(l.showDialogPageDelete, s.options.showDialogPageDelete);
     flag(l.showTrayIcon, s.showTrayIcon);
-    flag(l.showAutoLoadWndPos, s.showAutoLoadWndPos);
-    flag(l.showAutoSaveWndPos, s.showAutoSaveWndPos);
-    flag(l.pageRing, s.pageRing);
-    flag(l.watchClip, s.watchClip);
-    flag(l.autoImeOn, s.autoImeOn);
+    flag(l.showAutoLoadWndPos, s.options.showAutoLoadWndPos);
+    flag(l.showAutoSaveWndPos, s.options.showAutoSaveWndPos);
+    flag(l.pageRing, s.options.pageRing);
+    flag(l.watchClip, s.options.toolWatchClip);
+    flag(l.autoImeOn, s.options.toolAutoImeOn);
     at(l.autoCopyMode);
-    out.I32(s.autoCopyMode);
-    flag(l.autoLoadCurPos, s.autoLoadCurPos);
-    flag(l.findCaseSensitive, s.findCaseSensitive);
-    flag(l.findSearchByWord, s.findSearchByWord);
-    flag(l.chOwnWatch, s.chOwnWatch);
-    flag(l.chClipHist, s.chClipHist);
-    flag(l.chDirectPaste, s.chDirectPaste);
-    flag(l.chCrlfAfterPaste, s.chCrlfAfterPaste);
+    out.I32(s.options.autoCopyMode);
+    flag(l.autoLoadCurPos, s.options.toolAutoLoadCurPos);
+    flag(l.findCaseSensitive, s.options.findCaseSensitive);
+    flag(l.findSearchByWord, s.options.findSearchByWord);
+    flag(l.chOwnWatch, s.options.chOwnWatch);
+    flag(l.chClipHist, s.options.chClipHist);
+    flag(l.chDirectPaste, s.options.chDirectPaste);
+    flag(l.chCrlfAfterPaste, s.options.chCrlfAfterPaste);
     const NewPageDefaults& d = s.newPageDefaults;
     at(l.namePrefix);
     out.Text(d.namePrefix, kNamePrefixSize);

@@ -6,6 +6,7 @@
 // file is settings/settingsio_win.
 #pragma once
 #include "pages/page.h"
+#include "settings/options.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +34,11 @@ struct Settings {
     int32_t currentPageIndex = -1;   // -1: no page selected
     PlacementRecord windowPlacement;
     int32_t showTopmost = 0;         // IDM_SHOW_TOPMOST
-    int32_t showWindowShade = 0;     // IDM_SHOW_WINDOWSHADE
+    // The options, named after the command that toggles (or sets) each one.
+    Options options;
     int32_t showMenuBar = 0;         // IDM_SHOW_MB: the main window has its menu
     int32_t showToolBar = 0;         // IDM_SHOW_TB, visible
     int32_t showNewPageButton = 0;   // IDM_SHOW_CNPBUTTON, visible
-    int32_t showTab = 0;             // IDM_SHOW_TAB
     int32_t showPageListButton = 0;  // IDM_SHOW_PLB, visible
     // IDM_SHOW_GB has no window: always written as 0 and ignored on reading.
     int32_t showHistoryBar = 0;      // IDM_SHOW_HB, visible
@@ -45,22 +46,7 @@ struct Settings {
     char findText[kFindTextSize] = {};
     char replaceText[kFindTextSize] = {};
     int32_t showStatusBar = 0;       // IDM_SHOW_SB, visible
-    int32_t showDialogFileNew = 0;   // IDM_SHOW_DIALOG_FILE_NEW
-    int32_t showDialogPageDelete = 0;  // IDM_SHOW_DIALOG_PAGE_DELETE
     int32_t showTrayIcon = 0;        // IDM_SHOW_TTI
-    int32_t showAutoLoadWndPos = 0;  // IDM_SHOW_AUTOLOADWNDPOS
-    int32_t showAutoSaveWndPos = 0;  // IDM_SHOW_AUTOSAVEWNDPOS
-    int32_t pageRing = 0;            // IDM_PAGE_RING
-    int32_t watchClip = 0;           // IDM_TOOL_WATCHCLIP
-    int32_t autoImeOn = 0;           // IDM_TOOL_AUTOIMEON
-    int32_t autoCopyMode = 0;        // 0 IDM_TOOL_AC_OFF, 1 _READONLY, 2 _ALWAYS
-    int32_t autoLoadCurPos = 0;      // IDM_TOOL_AUTOLOADCURPOS
-    int32_t findCaseSensitive = 0;   // IDM_FIND_CASESENSITIVE
-    int32_t findSearchByWord = 0;    // IDM_FIND_SEARCHBYWORD
-    int32_t chOwnWatch = 0;          // IDM_CH_OWNWATCH
-    int32_t chClipHist = 0;          // IDM_CH_CLIPHIST
-    int32_t chDirectPaste = 0;       // IDM_CH_DIRECTPASTE
-    int32_t chCrlfAfterPaste = 0;    // IDM_CH_CRLFAFTERPASTE
     NewPageDefaults newPageDefaults;
     std::vector<Page> pages;         // in tab order
 };

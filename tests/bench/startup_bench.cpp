@@ -21,7 +21,7 @@ void MakePages(const TempProgramFolder& folder, int pages) {
     Settings settings;
     settings.currentPageIndex = 0;
     settings.showStatusBar = 1;
-    settings.showTab = 1;
+    settings.options.showTab = 1;
     for (int i = 0; i < pages; ++i) {
         Page page;
         page.pageNumber = static_cast<uint32_t>(i + 1);

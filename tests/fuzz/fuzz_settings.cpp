@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(Terminated(s.findText, kFindTextSize) && Terminated(s.replaceText, kFindTextSize));
     Check(Terminated(s.newPageDefaults.namePrefix, kNamePrefixSize));
     Check(Terminated(s.newPageDefaults.pageFont.faceName, kFaceNameSize));
-    Check(IsFlag(s.showTopmost) && IsFlag(s.showTab) && IsFlag(s.watchClip) && IsFlag(s.chCrlfAfterPaste));
+    Check(IsFlag(s.showTopmost) && IsFlag(s.options.showTab) && IsFlag(s.options.toolWatchClip) && IsFlag(s.options.chCrlfAfterPaste));
     Check(s.pages.size() <= size / 140);
     if (s.pages.empty())
         Check(s.currentPageIndex == -1);

@@ -33,7 +33,7 @@ Settings WithPlacement(uint32_t length, uint32_t showCmd, int autoLoad) {
     s.windowPlacement.length = length;
     s.windowPlacement.showCmd = showCmd;
     s.windowPlacement.normalRight = 500;
-    s.showAutoLoadWndPos = autoLoad;
+    s.options.showAutoLoadWndPos = autoLoad;
     return s;
 }
 

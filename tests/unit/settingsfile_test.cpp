@@ -29,11 +29,11 @@ struct FieldRow {
 const FieldRow kRows[] = {
     {"placement", Kind::Placement, {0, 0, 0, 8, 8, 12}, NOFIELD, 0},
     {"topmost", Kind::Flag, {44, 44, 44, 52, 52, 56}, FIELD(showTopmost), 0},
-    {"shade", Kind::Flag, {48, 48, 48, 56, 56, 60}, FIELD(showWindowShade), 0},
+    {"shade", Kind::Flag, {48, 48, 48, 56, 56, 60}, FIELD(options.showWindowShade), 0},
     {"menubar", Kind::Flag, {52, 52, 52, 60, 60, 64}, FIELD(showMenuBar), 0},
     {"toolbar", Kind::Flag, {56, 56, 56, 64, 64, 68}, FIELD(showToolBar), 0},
     {"newpagebutton", Kind::Flag, {60, 60, 60, 68, 68, 72}, FIELD(showNewPageButton), 0},
-    {"tab", Kind::Flag, {N, N, N, N, 512, 76}, FIELD(showTab), 1},
+    {"tab", Kind::Flag, {N, N, N, N, 512, 76}, FIELD(options.showTab), 1},
     {"pagelistbutton", Kind::Flag, {N, N, N, N, 508, 80}, FIELD(showPageListButton), 0},
     {"grepbar", Kind::Ignored, {N, N, 392, 72, 72, 84}, NOFIELD, 0},
     {"historybar", Kind::Flag, {N, N, 384, 76, 76, 88}, FIELD(showHistoryBar), 0},
@@ -41,22 +41,22 @@ const FieldRow kRows[] = {
     {"findtext", Kind::Text128, {N, 68, 68, 84, 84, 96}, NOFIELD, 0},
     {"replacetext", Kind::Text128, {N, 196, 196, 212, 212, 224}, NOFIELD, 0},
     {"statusbar", Kind::Flag, {64, 324, 324, 340, 340, 352}, FIELD(showStatusBar), 0},
-    {"dialogfilenew", Kind::Flag, {N, N, N, N, N, 356}, FIELD(showDialogFileNew), 1},
-    {"dialogpagedelete", Kind::Flag, {N, N, N, N, N, 360}, FIELD(showDialogPageDelete), 1},
+    {"dialogfilenew", Kind::Flag, {N, N, N, N, N, 356}, FIELD(options.showDialogFileNew), 1},
+    {"dialogpagedelete", Kind::Flag, {N, N, N, N, N, 360}, FIELD(options.showDialogPageDelete), 1},
     {"trayicon", Kind::Flag, {68, 328, 328, 344, 344, 364}, FIELD(showTrayIcon), 0},
-    {"autoloadwndpos", Kind::Flag, {N, 332, 332, 348, 348, 368}, FIELD(showAutoLoadWndPos), 0},
-    {"autosavewndpos", Kind::Flag, {N, 336, 336, 352, 352, 372}, FIELD(showAutoSaveWndPos), 0},
-    {"pagering", Kind::Flag, {N, N, 356, 356, 356, 376}, FIELD(pageRing), 0},
-    {"watchclip", Kind::Flag, {N, N, 388, 360, 360, 380}, FIELD(watchClip), 0},
-    {"autoimeon", Kind::Flag, {N, 340, 340, 364, 364, 384}, FIELD(autoImeOn), 0},
-    {"autocopymode", Kind::Int, {N, 344, 344, 368, 368, 388}, FIELD(autoCopyMode), 1},
-    {"autoloadcurpos", Kind::Flag, {N, N, N, N, 504, 392}, FIELD(autoLoadCurPos), 0},
-    {"casesensitive", Kind::Flag, {N, N, 360, 372, 372, 396}, FIELD(findCaseSensitive), 0},
-    {"searchbyword", Kind::Flag, {N, N, 364, 376, 376, 400}, FIELD(findSearchByWord), 0},
-    {"ownwatch", Kind::Flag, {N, N, 368, 380, 380, 404}, FIELD(chOwnWatch), 0},
-    {"cliphist", Kind::Flag, {N, N, 372, 384, 384, 408}, FIELD(chClipHist), 1},
-    {"directpaste", Kind::Flag, {N, N, 376, 388, 388, 412}, FIELD(chDirectPaste), 0},
-    {"crlfafterpaste", Kind::Flag, {N, N, 380, 392, 392, 416}, FIELD(chCrlfAfterPaste), 1},
+    {"autoloadwndpos", Kind::Flag, {N, 332, 332, 348, 348, 368}, FIELD(options.showAutoLoadWndPos), 0},
+    {"autosavewndpos", Kind::Flag, {N, 336, 336, 352, 352, 372}, FIELD(options.showAutoSaveWndPos), 0},
+    {"pagering", Kind::Flag, {N, N, 356, 356, 356, 376}, FIELD(options.pageRing), 0},
+    {"watchclip", Kind::Flag, {N, N, 388, 360, 360, 380}, FIELD(options.toolWatchClip), 0},
+    {"autoimeon", Kind::Flag, {N, 340, 340, 364, 364, 384}, FIELD(options.toolAutoImeOn), 0},
+    {"autocopymode", Kind::Int, {N, 344, 344, 368, 368, 388}, FIELD(options.autoCopyMode), 1},
+    {"autoloadcurpos", Kind::Flag, {N, N, N, N, 504, 392}, FIELD(options.toolAutoLoadCurPos), 0},
+    {"casesensitive", Kind::Flag, {N, N, 360, 372, 372, 396}, FIELD(options.findCaseSensitive), 0},
+    {"searchbyword", Kind::Flag, {N, N, 364, 376, 376, 400}, FIELD(options.findSearchByWord), 0},
+    {"ownwatch", Kind::Flag, {N, N, 368, 380, 380, 404}, FIELD(options.chOwnWatch), 0},
+    {"cliphist", Kind::Flag, {N, N, 372, 384, 384, 408}, FIELD(options.chClipHist), 1},
+    {"directpaste", Kind::Flag, {N, N, 376, 388, 388, 412}, FIELD(options.chDirectPaste), 0},
+    {"crlfafterpaste", Kind::Flag, {N, N, 380, 392, 392, 416}, FIELD(options.chCrlfAfterPaste), 1},
     {"nameprefix", Kind::Text32, {N, N, N, 396, 396, 420}, NOFIELD, 0},
     {"defaulttxt", Kind::Flag, {N, N, N, 428, 428, 452}, FIELD(newPageDefaults.txtExtension), 1},
     {"defaulttabwidth", Kind::Int, {N, N, N, 432, 432, 456}, FIELD(newPageDefaults.tabWidth), 4},
@@ -286,12 +286,12 @@ Settings Sample() {
     std::strcpy(s.findText, "needle");
     std::strcpy(s.replaceText, "thread");
     s.showTrayIcon = 1;
-    s.showAutoSaveWndPos = 1;
-    s.watchClip = 1;
-    s.autoCopyMode = 2;
-    s.findCaseSensitive = 1;
-    s.chOwnWatch = 1;
-    s.chDirectPaste = 1;
+    s.options.showAutoSaveWndPos = 1;
+    s.options.toolWatchClip = 1;
+    s.options.autoCopyMode = 2;
+    s.options.findCaseSensitive = 1;
+    s.options.chOwnWatch = 1;
+    s.options.chDirectPaste = 1;
     std::strcpy(s.newPageDefaults.namePrefix, "Jot");
     s.newPageDefaults.txtExtension = 1;
     s.newPageDefaults.tabWidth = 8;
@@ -321,7 +321,7 @@ Settings Sample() {
 
 TEST(EncodeSettings, WritesVersion7AtTheTablesOffsets) {
     Settings s = Sample();
-    s.showWindowShade = 7;  // any nonzero flag is written as 1
+    s.options.showWindowShade = 7;  // any nonzero flag is written as 1
     const std::vector<uint8_t> b = EncodeSettings(s);
     ASSERT_EQ(b.size(), 4u + 2548 + 2 * 1500);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 3), "_JK");
@@ -367,7 +367,7 @@ TEST(EncodeSettings, RoundTripsEveryFieldByteForByte) {
     EXPECT_EQ(EncodeSettings(d.settings), first);
     EXPECT_EQ(std::string(d.settings.findText), "needle");
     EXPECT_EQ(d.settings.pages[1].scrollPos, 123456);
-    EXPECT_EQ(d.settings.watchClip, 1);
+    EXPECT_EQ(d.settings.options.toolWatchClip, 1);
     EXPECT_EQ(d.settings.currentPageIndex, 1);
 
     // Every single flag and text survives on its own, so no two fields share bytes.
@@ -416,10 +416,10 @@ TEST(DecodeSettings, AVersion6FileGivesTheVersion7StateWithTheConfirmationsOn) {
     PutEntry(v6, 0, 1, "a", 1);
     const DecodedSettings d6 = DecodeSettings(v6.bytes.data(), v6.bytes.size(), Sources());
     ASSERT_EQ(d6.format, SettingsFormat::Read);
-    EXPECT_EQ(d6.settings.showTab, 0);
-    EXPECT_EQ(d6.settings.autoLoadCurPos, 1);
-    EXPECT_EQ(d6.settings.showDialogFileNew, 1);
-    EXPECT_EQ(d6.settings.showDialogPageDelete, 1);
+    EXPECT_EQ(d6.settings.options.showTab, 0);
+    EXPECT_EQ(d6.settings.options.toolAutoLoadCurPos, 1);
+    EXPECT_EQ(d6.settings.options.showDialogFileNew, 1);
+    EXPECT_EQ(d6.settings.options.showDialogPageDelete, 1);
     const std::vector<uint8_t> v7 = EncodeSettings(d6.settings);
     const DecodedSettings d7 = DecodeSettings(v7.data(), v7.size(), Sources());
     EXPECT_EQ(EncodeSettings(d7.settings), v7);
@@ -441,23 +441,23 @@ TEST(UpgradeDefaults, EachRowAppliesUpToItsVersion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         Settings s;
-        s.showAutoLoadWndPos = s.showAutoSaveWndPos = s.autoCopyMode = 9;
-        s.chClipHist = s.chCrlfAfterPaste = 9;
+        s.options.showAutoLoadWndPos = s.options.showAutoSaveWndPos = s.options.autoCopyMode = 9;
+        s.options.chClipHist = s.options.chCrlfAfterPaste = 9;
         s.newPageDefaults.txtExtension = s.newPageDefaults.tabWidth = s.newPageDefaults.wordWrap = 9;
-        s.showTab = s.showDialogFileNew = s.showDialogPageDelete = 9;
+        s.options.showTab = s.options.showDialogFileNew = s.options.showDialogPageDelete = 9;
         std::strcpy(s.newPageDefaults.namePrefix, "x");
         ApplyUpgradeDefaults(s, c.version, Sources());
-        EXPECT_EQ(s.showAutoLoadWndPos, c.autoLoad);
-        EXPECT_EQ(s.showAutoSaveWndPos, c.autoLoad);
-        EXPECT_EQ(s.autoCopyMode, c.autoCopy);
-        EXPECT_EQ(s.chClipHist, c.clipHist);
-        EXPECT_EQ(s.chCrlfAfterPaste, c.crlf);
+        EXPECT_EQ(s.options.showAutoLoadWndPos, c.autoLoad);
+        EXPECT_EQ(s.options.showAutoSaveWndPos, c.autoLoad);
+        EXPECT_EQ(s.options.autoCopyMode, c.autoCopy);
+        EXPECT_EQ(s.options.chClipHist, c.clipHist);
+        EXPECT_EQ(s.options.chCrlfAfterPaste, c.crlf);
         EXPECT_EQ(s.newPageDefaults.txtExtension, c.txt);
         EXPECT_EQ(s.newPageDefaults.tabWidth, c.tabWidth);
         EXPECT_EQ(s.newPageDefaults.wordWrap, c.tabWidth == 4 ? 0 : 9);
-        EXPECT_EQ(s.showTab, c.tab);
-        EXPECT_EQ(s.showDialogFileNew, c.dialogs);
-        EXPECT_EQ(s.showDialogPageDelete, c.dialogs);
+        EXPECT_EQ(s.options.showTab, c.tab);
+        EXPECT_EQ(s.options.showDialogFileNew, c.dialogs);
+        EXPECT_EQ(s.options.showDialogPageDelete, c.dialogs);
         EXPECT_EQ(std::string(s.newPageDefaults.namePrefix), c.prefix);
     }
 }
@@ -492,8 +492,8 @@ TEST(DecodeSettings, TellsWhatKindOfFileItIs) {
         const DecodedSettings d = DecodeSettings(c.bytes.data(), c.bytes.size(), Sources());
         EXPECT_EQ(d.format, c.format);
         EXPECT_EQ(d.version, c.version);
-        EXPECT_EQ(d.settings.autoCopyMode, c.defaults ? 1 : 0);
-        EXPECT_EQ(d.settings.showTab, c.defaults ? 1 : 0);
+        EXPECT_EQ(d.settings.options.autoCopyMode, c.defaults ? 1 : 0);
+        EXPECT_EQ(d.settings.options.showTab, c.defaults ? 1 : 0);
         EXPECT_TRUE(d.settings.pages.empty());
         EXPECT_FALSE(d.droppedPageEntries);
     }
@@ -507,7 +507,7 @@ TEST(DecodeSettings, AShortHeaderReadsItsMissingBytesAsZero) {
     const DecodedSettings d = DecodeSettings(f.bytes.data(), f.bytes.size(), Sources());
     ASSERT_EQ(d.format, SettingsFormat::Read);
     EXPECT_EQ(d.settings.showTopmost, 1);
-    EXPECT_EQ(d.settings.autoCopyMode, 0);
+    EXPECT_EQ(d.settings.options.autoCopyMode, 0);
     EXPECT_TRUE(d.settings.pages.empty());
     EXPECT_EQ(d.settings.currentPageIndex, -1);
 }

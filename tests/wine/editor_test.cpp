@@ -12,6 +12,7 @@
 #include "mainwindow/notify_win.h"
 #include "pages/pagestore_win.h"
 #include "settings/options.h"
+#include "shell/shellopen_win.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 
@@ -40,7 +41,7 @@ protected:
         PumpMessages(20);
     }
     void TearDown() override {
-        SetLinkOpener(nullptr);
+        SetShellLauncher(nullptr);
         SetCarryBufferAllocator(nullptr);
         AppOptions().autoCopyMode = 0;
         PostMessageA(main_, WM_CLOSE, 0, 0);
@@ -518,7 +519,7 @@ TEST_F(EditorTest, StatusBarPartsFollowTheWidth) {
 }
 
 std::vector<std::string>* g_opened = nullptr;
-void RecordOpen(HWND owner, const char* link) {
+void RecordOpen(HWND owner, const char*, const char* link, const char*) {
     EXPECT_EQ(owner, MainWindow().hwnd);
     g_opened->push_back(link);
 }
@@ -537,7 +538,7 @@ LRESULT SendLink(HWND editor, UINT mouseMessage, LONG first, LONG last) {
 TEST_F(EditorTest, LinkNotificationsOpenOnDoubleClickOnly) {
     std::vector<std::string> opened;
     g_opened = &opened;
-    SetLinkOpener(RecordOpen);
+    SetShellLauncher(RecordOpen);
     HWND wrap = Editors().wrapEditor;
     SetWindowTextA(wrap, "see http://example.com/x here");
     struct { UINT msg; LRESULT result; } cases[] = {

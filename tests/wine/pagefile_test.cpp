@@ -215,8 +215,8 @@ Settings SampleSettings() {
     s.windowPlacement.length = 44;
     s.windowPlacement.showCmd = 3;
     s.windowPlacement.normalRight = 640;
-    s.showMenuBar = s.showStatusBar = s.showTrayIcon = s.chClipHist = 1;
-    s.autoCopyMode = 1;
+    s.showMenuBar = s.showStatusBar = s.showTrayIcon = s.options.chClipHist = 1;
+    s.options.autoCopyMode = 1;
     std::strcpy(s.findText, "needle");
     std::strcpy(s.newPageDefaults.namePrefix, "Memo");
     s.newPageDefaults.tabWidth = 4;
@@ -260,8 +260,8 @@ TEST(SettingsFile, AMissingFileIsTheFirstRunWithEveryDefault) {
     const DecodedSettings read = ReadSettingsFile(folder.File("JK.ini").c_str(), sources);
     EXPECT_EQ(read.format, SettingsFormat::FirstRun);
     EXPECT_STREQ(read.settings.newPageDefaults.namePrefix, "Jot");
-    EXPECT_EQ(read.settings.showDialogPageDelete, 1);
-    EXPECT_EQ(read.settings.autoCopyMode, 1);
+    EXPECT_EQ(read.settings.options.showDialogPageDelete, 1);
+    EXPECT_EQ(read.settings.options.autoCopyMode, 1);
     EXPECT_TRUE(read.settings.pages.empty());
 }
 
