@@ -35,11 +35,6 @@ void MakePages(const TempProgramFolder& folder, int pages) {
     folder.WriteFile("JK.ini", std::string(bytes.begin(), bytes.end()));
 }
 
-bool PageShown(HWND main) {
-    HWND status = FindWindowExA(main, nullptr, "msctls_statusbar32", nullptr);
-    return status && LOWORD(SendMessageA(status, SB_GETTEXTLENGTHA, 1, 0)) > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

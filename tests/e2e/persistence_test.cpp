@@ -21,12 +21,9 @@ HWND VisibleEditor(HWND main) {
     return nullptr;
 }
 
-// Start-up is over once the current page is loaded: its file times stand
-// in the status bar.
 bool WaitForPageLoaded(HWND main) {
-    HWND status = FindWindowExA(main, nullptr, "msctls_statusbar32", nullptr);
     for (int i = 0; i < 1000; ++i) {
-        if (status && LOWORD(SendMessageA(status, SB_GETTEXTLENGTHA, 1, 0)) > 0) return true;
+        if (PageShown(main)) return true;
         Sleep(10);
     }
     return false;

@@ -1,5 +1,7 @@
 #include "processdriver.h"
 
+#include <commctrl.h>
+
 void InstallProgram(const TempProgramFolder& folder) {
     CopyFileA(WinPath(JOTWICK_STAGE_DIR "/Jotwick.exe").c_str(), folder.ModulePath().c_str(), FALSE);
 }
@@ -66,4 +68,9 @@ std::string MessageBoxText(HWND box) {
     char text[1024] = {};
     GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
     return text;
+}
+
+bool PageShown(HWND main) {
+    HWND status = FindWindowExA(main, nullptr, "msctls_statusbar32", nullptr);
+    return status && LOWORD(SendMessageA(status, SB_GETTEXTLENGTHA, 1, 0)) > 0;
 }

@@ -30,5 +30,9 @@ private:
     PROCESS_INFORMATION info_ = {};
 };
 
+// Start-up is over once the current page is loaded: its file times stand in
+// the status bar of the program's main window.
+bool PageShown(HWND main);
+
 // The text of a standard message box (its static text control).
 std::string MessageBoxText(HWND box);
