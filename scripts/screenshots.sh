@@ -29,11 +29,11 @@ SHOWCASE="$BUILD_DIR/jotwick_showcase.exe"
 CROP="720x480+40+30"
 mkdir -p "$ROOT/docs"
 
-# shot NAME BARS [COMMAND...]: a fresh program folder, the program started in
-# it, the commands posted in turn, then the window's picture in docs/NAME.png.
+# shot NAME BARS [ACTION]: a fresh program folder, the program started in
+# it, the shell function ACTION run (it may post commands or click), then the
+# window's picture in docs/NAME.png.
 shot() {
-  local name="$1" bars="$2"
-  shift 2
+  local name="$1" bars="$2" action="${3:-}"
   local folder="$WORK/$name"
   rm -rf "$folder"
   mkdir -p "$folder"
@@ -42,15 +42,18 @@ shot() {
   wine "$SHOWCASE" prepare "$(winepath -w "$folder")" "$bars"
   (cd "$folder" && wine ./Jotwick.exe >/dev/null 2>&1 &)
   wine "$SHOWCASE" started
-  for command in "$@"; do
-    wine "$SHOWCASE" command "$command"
-    sleep 0.5
-  done
+  if [ -n "$action" ]; then "$action"; fi
   sleep 1.5
   import -display "$DISPLAY" -window root -crop "$CROP" +repage "$ROOT/docs/$name.png"
+  xdotool key Escape
+  sleep 0.3
   wine "$SHOWCASE" command IDM_FILE_EXIT
   wine "$SHOWCASE" ended
   echo "docs/$name.png"
 }
 
+# The View menu, opened with a click on its title in the menu bar.
+open_view_menu() { xdotool mousemove 175 63 click 1; }
+
 shot main ""
+shot menu "" open_view_menu

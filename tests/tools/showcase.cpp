@@ -97,7 +97,7 @@ int Prepare(std::string folder, const std::string& bars) {
         page.pageNumber = number++;
         std::strncpy(page.pageName, sample.name, kPageNameSize - 1);
         page.pageFont = s.newPageDefaults.pageFont;
-        page.tabWidth = 8;
+        page.tabWidth = 4;
         page.wordWrap = 1;
         page.txtExtension = 1;
         page.urlDetect = 1;
