@@ -175,6 +175,34 @@ TEST(Release, ProgramCarriesItsManifest) {
     EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
+// The help page names every item of every menu file with the menu's words,
+// so an item added to a menu without a word in the help shows up here.
+TEST(Release, HelpNamesEveryMenuItemInTheMenusWords) {
+    std::string help = ReadWholeFile(Unpacked() + "help\\index.html");
+    ASSERT_FALSE(help.empty());
+    size_t items = 0;
+    for (const char* file : {"menubar", "tabmenu", "editmenu", "findbar", "histbar", "traymenu", "sysmenu"}) {
+        std::string text = ReadWholeFile(Unpacked() + "config\\" + file + ".txt");
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find_first_of("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            std::string line = text.substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line[0] == '#') continue;
+            std::string label = line.substr(line.find_first_not_of('\t') == std::string::npos ? line.size()
+                                                                                                : line.find_first_not_of('\t'));
+            label = label.substr(0, label.find(','));
+            label.erase(std::remove(label.begin(), label.end(), '&'), label.end());
+            if (!label.empty() && label.back() == '_') label.pop_back();
+            if (label.empty() || label == "---") continue;
+            ++items;
+            EXPECT_NE(help.find(label), std::string::npos) << file << ".txt: " << label;
+        }
+    }
+    EXPECT_GT(items, 80u);
+}
+
 TEST(Release, StartsFromTheUnpackedFolderWithItsFirstPage) {
     ProgramProcess program;
     ASSERT_TRUE(program.Start(Unpacked()));
