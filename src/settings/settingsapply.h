@@ -4,7 +4,7 @@
 // then calls Shell_NotifyIconA, SetWindowPlacement and ShowWindow.
 #pragma once
 #include "settings/settingsfile.h"
-#include "shell/cmdline.h"
+#include "common/cmdline.h"
 
 // Versions 2 to 5 add the tray icon whenever the stored field is set.
 // Versions 6 and 7 consult the switches: "/tray" without "/notray" adds
