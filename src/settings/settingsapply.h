@@ -13,10 +13,10 @@ bool WantsTrayIcon(int version, int trayIconField, const Switches& switches);
 
 enum class ShowCommand { None, Show, ShowMaximized };
 
-// What step 13 of applying does, in this order: copy the stored placement
-// into TempPlacement; then either SetWindowPlacement(placement) or
-// ShowWindow(SW_SHOW) (firstShow); then ShowWindow(finalShow); then the
-// IDS_WARNING_HideOnly box.
+// How the main window is placed and shown once the settings are applied,
+// in this order: copy the stored placement into TempPlacement; then either
+// SetWindowPlacement(placement) or ShowWindow(SW_SHOW) (firstShow); then
+// ShowWindow(finalShow); then the IDS_WARNING_HideOnly box.
 struct WindowShowPlan {
     bool copyToTempPlacement = false;
     bool applyPlacement = false;
@@ -26,6 +26,7 @@ struct WindowShowPlan {
     bool warnHideOnly = false;
 };
 
-// hasTrayIcon: whether the tray icon is present after step 8.
+// hasTrayIcon: whether the tray icon is present once the tray option and
+// the switches have been applied.
 WindowShowPlan PlanWindowShow(int version, const Settings& settings, bool escapeHeld, bool hideSwitch,
                               bool hasTrayIcon);
