@@ -3,10 +3,13 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/messagebox_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "pages/pagefile_win.h"
 #include "shell/linklabel_win.h"
 
 #include <ole2.h>
 #include <shlwapi.h>
+
+#include <string>
 
 namespace {
 
@@ -108,6 +111,10 @@ bool StartUp(HINSTANCE instance, const char* tail, const char* modulePath) {
         DiscardUiFont();
         return false;
     }
+    // Nothing is saved yet, so every save file of ours is a crash's left-over
+    // (the settings file's beside the program, the pages' in memo\).
+    RemoveStaleSaveFiles(g_shell.programFolder);
+    RemoveStaleSaveFiles((std::string(g_shell.programFolder) + "memo\\").c_str());
     g_shell.richEdit = LoadLibraryA("riched20.dll");
     OleInitialize(nullptr);
     RegisterMainWindowClass(instance);
