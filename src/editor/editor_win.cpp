@@ -17,7 +17,7 @@ namespace {
 EditorState g_editor;
 CarryBufferAllocator g_carryAllocator = nullptr;
 
-constexpr LONG kTextLimit = 0xFFFFFF;
+constexpr LONG kTextLimit = kEditorTextLimit;
 constexpr int kLeftMargin = 6;
 constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
 

@@ -35,6 +35,10 @@ struct EditorState {
     LOGFONTA pageFont = {};
 };
 
+// The characters each control holds as it is set up (EM_EXLIMITTEXT). A page
+// loader may raise it for a file that is larger, so nothing of it is cut.
+constexpr LONG kEditorTextLimit = 0xFFFFFF;
+
 const EditorState& Editors();
 EditorState& EditorsMutable();
 HWND CurrentEditor();

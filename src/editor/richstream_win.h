@@ -1,6 +1,6 @@
 // Streaming text into and out of a rich edit control, from and to memory or
 // through a caller's source and sink. Every stream-in goes through the
-// CR-safe chunking of editor/streamchunk.h.
+// CR-safe chunking of common/streamchunk.h.
 #pragma once
 #include <windows.h>
 

@@ -13,6 +13,7 @@
 #include "common/records_win.h"
 #include "common/windowids.h"
 #include "common/shellstate_win.h"
+#include "pages/pagetext_win.h"
 
 #include <commctrl.h>
 
@@ -56,40 +57,37 @@ void ApplyPageOptions(const Page& page) {
     SetTabWidth(page.tabWidth);
 }
 
-// The file's bytes, handed to the editor as it asks for them.
-size_t ReadFromFile(void* context, char* buffer, size_t capacity) {
-    const ChunkSource* source = static_cast<const ChunkSource*>(context);
-    size_t produced = 0;
-    if (!source->Read(buffer, capacity, &produced)) return kChunkSourceError;
-    return produced;
-}
-
 struct LoadContext {
     const Page* page;
-    bool streamed;
+    uint64_t fileSize;
+    PageTextIn text;
 };
+
+void NoteTooLargePage() {
+    ShowMessage(Owner(), FormatMessageText("LoadPage:%s", MessageText(IDS_WARNING_PageTooLarge)),
+                MB_OK | MB_ICONINFORMATION);
+}
 
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
     SetWindowTextA(CurrentEditor(), "");
-    load->streamed = StreamInFromSource(CurrentEditor(), SF_TEXT, ReadFromFile,
-                                        const_cast<ChunkSource*>(&source));
-    return load->streamed;
-}
-
-bool WriteToSink(void* context, const char* data, size_t size) {
-    return static_cast<const ChunkSink*>(context)->Write(data, size);
+    return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
 bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    (void)context;
-    return StreamOutToSink(CurrentEditor(), SF_TEXT, WriteToSink, const_cast<ChunkSink*>(&sink));
+    return StreamPageTextOut(CurrentEditor(), *static_cast<const PageTextForm*>(context), sink);
+}
+
+uint64_t FileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 void FinishLoad(const std::string& path) {
     RichEdit_SetModify(CurrentEditor(), false);
-    bool readOnly = IsReadOnlyFile(path.c_str());
+    bool readOnly = IsReadOnlyFile(path.c_str()) || g_store.currentTooLarge;
     if (g_store.host.readOnlyChanged) g_store.host.readOnlyChanged(readOnly);
 }
 
@@ -120,7 +118,7 @@ std::string PageFilePathOf(int index) {
 
 std::string CurrentPageFilePath() { return PageFilePathOf(CurrentPageIndex()); }
 
-bool IsCurrentPageReadOnly() { return IsReadOnlyFile(CurrentPageFilePath().c_str()); }
+bool IsCurrentPageReadOnly() { return g_store.currentTooLarge || IsReadOnlyFile(CurrentPageFilePath().c_str()); }
 
 void AppendPages(const std::vector<Page>& pages) {
     int first = PageCount();
@@ -165,10 +163,13 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, false};
+    LoadContext load = {page, FileSizeOf(path), PageTextIn()};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
+    g_store.currentForm = load.text.form;
+    g_store.currentTooLarge = result == FileReadResult::Done && load.text.tooLarge;
     if (result != FileReadResult::Done) {
+        g_store.currentForm = PageTextForm();
         ShowPageWarning("LoadPage");
         // Show the page empty and unmodified: the previous page's text must
         // never be saved into this page's file.
@@ -211,10 +212,13 @@ bool SavePage(int index) {
     if (!RichEdit_GetModify(editor)) return true;
 
     std::string path = PageFilePathOf(index);
-    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, nullptr)) {
+    PageTextForm form = FormForSaving(editor, g_store.currentForm);
+    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, &form)) {
         ShowPageWarning("SavePage");
         return false;
     }
+    // The file now starts with the mark of its form, and loads as such.
+    g_store.currentForm = form;
     RichEdit_SetModify(editor, false);
     FileTimes times;
     if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
@@ -284,6 +288,8 @@ bool RenamePage(HWND owner, int index, const char* name, int txtExtension) {
 void MovePageRecord(int from, int to) { g_store.pages.Move(from, to); }
 
 void ReleaseAllPages() {
+    g_store.currentForm = PageTextForm();
+    g_store.currentTooLarge = false;
     g_store.pages.Clear();
     if (Tabs()) SendMessageA(Tabs(), TCM_DELETEALLITEMS, 0, 0);
 }
