@@ -34,14 +34,14 @@ stop_display() {
 # Creates the prefix once. Every top-level window lives in Wine's virtual
 # desktop: on a bare X server each closed window costs about two seconds.
 ensure_prefix() {
-  if [ ! -f "$WINEPREFIX/.jotwick-ready-2" ]; then
+  if [ ! -f "$WINEPREFIX/.jotwick-ready-3" ]; then
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.jotwick-ready-2"
+    touch "$WINEPREFIX/.jotwick-ready-3"
   fi
   # Debian's Wine keeps its own TrueType fonts (Tahoma, Marlett for the caption
   # buttons) outside the prefix, where the prefix does not find them. Checked
