@@ -97,7 +97,9 @@ TEST_F(WindowStateTest, HotkeyAndTaskCommandsBringTheWindowBackAndHideOnlyIntoAT
         EXPECT_EQ(IsWindowVisible(hwnd) != FALSE, c.after.visible);
         EXPECT_EQ(IsIconic(hwnd) != FALSE, c.after.iconic);
         const bool leftAlone = c.message == WM_COMMAND && c.wParam == IDM_TASK_HIDE && !c.tray;
-        if (c.after.visible && !leftAlone) EXPECT_EQ(GetForegroundWindow(), hwnd) << "brought to the front";
+        if (c.after.visible && !leftAlone) {
+            EXPECT_EQ(GetForegroundWindow(), hwnd) << "brought to the front";
+        }
     }
     RemoveTrayIcon();
 }
