@@ -11,6 +11,7 @@
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
+#include "mainwindow/windowcommands_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
 #include "mainwindow/settings_win.h"
@@ -123,20 +124,11 @@ void OnLoadSettings() {
 }
 
 // A second instance asks this one to come to the front.
-void OnActivateRequest(HWND hwnd) {
-    if (IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
-    if (IsWindowVisible(hwnd))
-        SetForegroundWindow(hwnd);
-    else
-        ShowWindow(hwnd, SW_SHOW);
-}
+void OnActivateRequest(HWND hwnd) { BringWindowBack(hwnd); }
 
 void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
     switch (mouseMessage) {
-    case WM_LBUTTONDOWN:
-        ShowWindow(hwnd, SW_SHOW);
-        SetForegroundWindow(hwnd);
-        break;
+    case WM_LBUTTONDOWN: BringWindowBack(hwnd); break;
     case WM_RBUTTONUP: ShowTrayMenu(hwnd); break;
     default: break;
     }
