@@ -136,12 +136,14 @@ bool TakeText(HWND editor, CarriedText& carried) {
     carried.selection = RichEdit_GetSel(editor);
     // The text's length in bytes with CR LF line ends is what the stream
     // gives; a wrong guess only costs a regrowth.
-    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
+    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, 1200};
     LRESULT length = SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0);
     carried.capacity = (length > 0 ? static_cast<std::size_t>(length) : 0) + 4096;
     carried.text = static_cast<char*>(AllocateCarryBuffer(carried.capacity));
     if (!carried.text) return false;
-    return StreamOutToSink(editor, SF_TEXT, AppendCarried, &carried);
+    // As UTF-16: the page may hold characters the ANSI code page cannot, and
+    // the stream (unlike the window text) keeps NUL bytes.
+    return StreamOutToSink(editor, SF_TEXT | SF_UNICODE, AppendCarried, &carried);
 }
 
 void ReportNoMemoryForSwitch() {
@@ -224,7 +226,7 @@ void SwitchWrap(bool wrap, bool carryText) {
     ResetEditor(g_editor.wrapEditor);
     ResetEditor(g_editor.noWrapEditor);
     if (carryText) {
-        StreamInFromMemory(g_editor.current, SF_TEXT, carried.text, carried.size);
+        StreamInUtf16FromMemory(g_editor.current, carried.text, carried.size);
         // The carried text is the page's, not an edit to undo.
         SendMessageA(g_editor.current, EM_EMPTYUNDOBUFFER, 0, 0);
         RichEdit_SetSel(g_editor.current, carried.selection);
