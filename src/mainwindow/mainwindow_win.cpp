@@ -9,6 +9,7 @@
 #include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/contextmenu_win.h"
+#include "mainwindow/findcommands_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
@@ -38,6 +39,7 @@ LRESULT OnCreate(HWND hwnd) {
     CreateTabStrip(hwnd);
     CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd)) return -1;
+    CreateMainFindBar(hwnd);
     CreateStatusBar(hwnd);
     ExtendSystemMenu(hwnd);
     g_main.tabActivityTick = GetTickCount();

@@ -131,14 +131,18 @@ int RunMessageLoop() {
             ShowMessageBox(nullptr, MessageText(IDS_ERROR_OnProcessingMessage), "Jotwick", MB_ICONERROR);
             return 0;
         }
-        // The two modeless bars first, then the shortcuts, then the window.
-        const MainWindowState& main = MainWindow();
-        if (main.findBar && IsDialogMessageA(main.findBar, &msg)) continue;
-        if (main.historyBar && IsDialogMessageA(main.historyBar, &msg)) continue;
-        if (main.accelerators && main.hwnd && TranslateAcceleratorA(main.hwnd, main.accelerators, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        RouteMessage(msg);
     }
+}
+
+void RouteMessage(MSG& msg) {
+    // The two modeless bars first, then the shortcuts, then the window.
+    const MainWindowState& main = MainWindow();
+    if (main.findBar && IsDialogMessageA(main.findBar, &msg)) return;
+    if (main.historyBar && IsDialogMessageA(main.historyBar, &msg)) return;
+    if (main.accelerators && main.hwnd && TranslateAcceleratorA(main.hwnd, main.accelerators, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
 }
 
 void FinishShutdown() {

@@ -28,6 +28,10 @@ bool StartUp(HINSTANCE instance, const char* tail, const char* modulePath);
 // Runs until WM_QUIT (or a GetMessageA error); returns the quit code.
 int RunMessageLoop();
 
+// One message of the loop: the find bar's and the history bar's dialog
+// keys (Tab, Enter, Escape), then the shortcuts, then the window.
+void RouteMessage(MSG& msg);
+
 // Releases what start-up set up itself (OLE, the rich-edit library).
 void FinishShutdown();
 
