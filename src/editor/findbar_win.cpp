@@ -24,13 +24,13 @@ static_assert(kBarStyle == 0x40000048 && kButtonStyle == 0x50018000 && kLabelSty
 struct FindBarState {
     HWND hwnd = nullptr;
     FindBarSetup setup;
-    ShiftProbe shiftProbe = nullptr;
 };
 
 FindBarState g_bar;
 
-bool ShiftHeldAsync() { return GetAsyncKeyState(VK_SHIFT) < 0; }
-bool ShiftHeld() { return g_bar.shiftProbe ? g_bar.shiftProbe() : ShiftHeldAsync(); }
+// The key as it is now, not as of the last message: a click carries no
+// keyboard state of its own.
+bool ShiftHeld() { return GetAsyncKeyState(VK_SHIFT) < 0; }
 
 HWND Editor() { return g_bar.setup.currentEditor ? g_bar.setup.currentEditor() : nullptr; }
 
@@ -206,5 +206,3 @@ void FocusFindBarField(int fieldId) {
 void FindBarFindNext() {
     if (g_bar.hwnd) SendMessageA(g_bar.hwnd, WM_COMMAND, kFindNextId, 0);
 }
-
-void SetFindBarShiftProbe(ShiftProbe probe) { g_bar.shiftProbe = probe; }

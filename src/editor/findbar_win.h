@@ -45,8 +45,3 @@ void FocusFindBarField(int fieldId);
 
 // Find next, as its button does.
 void FindBarFindNext();
-
-// Which Shift state the replace buttons see (GetAsyncKeyState unless
-// replaced); tests replace it. nullptr: the default.
-using ShiftProbe = bool (*)();
-void SetFindBarShiftProbe(ShiftProbe probe);

@@ -37,7 +37,6 @@ class FindBarTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
     void TearDown() override {
-        SetFindBarShiftProbe(nullptr);
         Stop();
         AppOptions() = Options();
         EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
@@ -395,9 +394,10 @@ TEST_F(FindBarTest, ReplacePreviousWalksTowardTheStart) {
     // Shift held: only find previous.
     SetText("ab ab");
     Select(3, 5);
-    SetFindBarShiftProbe([] { return true; });
+    keybd_event(VK_SHIFT, 0, 0, 0);
     Click(kReplacePrevId);
-    SetFindBarShiftProbe(nullptr);
+    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    Pump();
     EXPECT_EQ(EditorText(), "ab ab");
     EXPECT_EQ(Selection(), std::make_pair(LONG(0), LONG(2)));
 }
