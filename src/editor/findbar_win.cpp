@@ -120,9 +120,11 @@ void OnCommand(HWND bar, int id) {
 void ArrangeRows(HWND bar) {
     const FindBarRowLayout rows = ComputeFindBarRows(FindBarNeedsTwoRows());
     for (const FindBarPlace& place : rows.places) {
-        RECT rc = {place.rect.x, place.rect.y, place.rect.x + place.rect.cx, place.rect.y + place.rect.cy};
+        // Position and size are converted apart, as the dialog manager does
+        // for the template: the one-row places then match it to the pixel.
+        RECT rc = {place.rect.x, place.rect.y, place.rect.cx, place.rect.cy};
         MapDialogRect(bar, &rc);
-        MoveWindow(GetDlgItem(bar, place.id), rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
+        MoveWindow(GetDlgItem(bar, place.id), rc.left, rc.top, rc.right, rc.bottom, FALSE);
     }
 }
 

@@ -27,10 +27,12 @@ std::string ClassOf(HWND hwnd) {
     return name;
 }
 
+// Position and size converted apart, as the dialog manager converts a
+// template's items.
 RECT UnitsToPixels(HWND bar, int x, int y, int cx, int cy) {
-    RECT rc = {x, y, x + cx, y + cy};
+    RECT rc = {x, y, cx, cy};
     MapDialogRect(bar, &rc);
-    return rc;
+    return {rc.left, rc.top, rc.left + rc.right, rc.top + rc.bottom};
 }
 
 class FindBarTest : public ::testing::Test {
