@@ -39,6 +39,12 @@ DWORD CALLBACK ReadChunk(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done)
     return 0;
 }
 
+// Characters as the control counts them (a line break is one).
+LONG CharacterCount(HWND edit) {
+    GETTEXTLENGTHEX how = {GTL_NUMCHARS | GTL_PRECISE, CP_ACP};
+    return static_cast<LONG>(SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how), 0));
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -60,21 +66,43 @@ int main(int argc, char** argv) {
     while (text.size() < static_cast<size_t>(megabytes) * 1024 * 1024) text += line;
     text += word;
     folder.WriteFile("memo\\Memo[2].txt", text);
+    LARGE_INTEGER frequency, t0, t1;
+    QueryPerformanceFrequency(&frequency);
+    auto ms = [&](LARGE_INTEGER a, LARGE_INTEGER b) { return 1000.0 * (b.QuadPart - a.QuadPart) / frequency.QuadPart; };
+
+    std::vector<double> findTimes, replaceTimes, plainTimes;
+    // The same text in a bare control, searched once per run. It goes first
+    // and is destroyed before the page is loaded: two rich edits of 10 MB
+    // each in one 32-bit process fail inside Wine's rich edit.
+    HWND plain = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_DISABLENOSCROLL, 0, 0,
+                                 400, 300, main, nullptr, GetModuleHandleA(nullptr), nullptr);
+    RichEdit_ExLimitText(plain, 0x7FFFFFFE);
+    Source source = {&text, 0};
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, ReadChunk};
+    RichEdit_StreamIn(plain, SF_TEXT, stream);
+    bool plainFound = true;
+    for (int i = 0; i < runs; ++i) {
+        FINDTEXTEXA find = {};
+        find.chrg = {0, -1};
+        find.lpstrText = word;
+        QueryPerformanceCounter(&t0);
+        LONG at = RichEdit_FindTextEx(plain, FR_DOWN, find);
+        QueryPerformanceCounter(&t1);
+        plainTimes.push_back(ms(t0, t1));
+        plainFound = plainFound && at == CharacterCount(plain) - 9;
+    }
+    DestroyWindow(plain);
+
     SelectPage(0);
     SelectPage(1);
     HWND editor = CurrentEditor();
-    const LONG length = GetWindowTextLengthA(editor);
+    const LONG length = CharacterCount(editor);
 
     SendMessageA(main, WM_COMMAND, IDM_SHOW_FB, 0);
     HWND bar = MainWindow().findBar;
     SetDlgItemTextA(bar, kFindFieldId, word);
     SetDlgItemTextA(bar, kReplaceFieldId, "unicorn");
 
-    LARGE_INTEGER frequency, t0, t1;
-    QueryPerformanceFrequency(&frequency);
-    auto ms = [&](LARGE_INTEGER a, LARGE_INTEGER b) { return 1000.0 * (b.QuadPart - a.QuadPart) / frequency.QuadPart; };
-
-    std::vector<double> findTimes, replaceTimes, plainTimes;
     bool found = true, replaced = true;
     for (int i = 0; i < runs; ++i) {
         RichEdit_SetSel(editor, 0, 0);
@@ -92,29 +120,10 @@ int main(int argc, char** argv) {
         SendMessageA(bar, WM_COMMAND, kReplaceNextId, 0);
         QueryPerformanceCounter(&t1);
         replaceTimes.push_back(ms(t0, t1));
-        replaced = replaced && GetWindowTextLengthA(editor) == length - 2;
+        replaced = replaced && CharacterCount(editor) == length - 2;
         SendMessageA(editor, EM_UNDO, 0, 0);
     }
 
-    // The same text in a bare control, searched once per run.
-    HWND plain = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_DISABLENOSCROLL, 0, 0,
-                                 400, 300, main, nullptr, GetModuleHandleA(nullptr), nullptr);
-    RichEdit_ExLimitText(plain, 0x7FFFFFFE);
-    Source source = {&text, 0};
-    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, ReadChunk};
-    RichEdit_StreamIn(plain, SF_TEXT, stream);
-    bool plainFound = true;
-    for (int i = 0; i < runs; ++i) {
-        FINDTEXTEXA find = {};
-        find.chrg = {0, -1};
-        find.lpstrText = word;
-        QueryPerformanceCounter(&t0);
-        LONG at = RichEdit_FindTextEx(plain, FR_DOWN, find);
-        QueryPerformanceCounter(&t1);
-        plainTimes.push_back(ms(t0, t1));
-        plainFound = plainFound && at == length - 9;
-    }
-    DestroyWindow(plain);
 
     std::printf("%d MB page, word at the end (%ld characters): find next median %.1f ms (min %.1f, max %.1f), "
                 "found: %s; replace next from the start median %.1f ms (min %.1f, max %.1f), replaced: %s; "
