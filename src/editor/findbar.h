@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/dialogtemplate.h"
+#include "common/dialogtemplate.h"
 
 // Control ids of the bar.
 constexpr int kFindBarCloseId = 1000;

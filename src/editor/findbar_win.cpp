@@ -2,7 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
-#include "editor/dialogtemplate_win.h"
+#include "common/dialogtemplate_win.h"
 #include "editor/richedit_win.h"
 
 #include <commdlg.h>  // FR_DOWN, FR_MATCHCASE, FR_WHOLEWORD

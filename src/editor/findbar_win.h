@@ -5,7 +5,7 @@
 #pragma once
 #include <windows.h>
 
-#include "editor/dialogtemplate.h"
+#include "common/dialogtemplate.h"
 #include "editor/findbar.h"
 
 struct FindBarSearchOptions {

@@ -1,11 +1,11 @@
 #include "mainwindow/findcommands_win.h"
 
-#include "editor/dialogtemplate_win.h"
+#include "common/dialogtemplate_win.h"
 #include "editor/editor_win.h"
 #include "editor/findbar_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
-#include "settings/options.h"
+#include "common/options.h"
 
 namespace {
 

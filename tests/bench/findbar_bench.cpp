@@ -10,6 +10,7 @@
 #include <commdlg.h>  // FR_DOWN, FR_MATCHCASE, FR_WHOLEWORD
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
+#include "mainwindow/program_win.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 

@@ -10,7 +10,8 @@
 #include "editor/richedit_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "shell/startup_win.h"
 #include "testsupport.h"
 
