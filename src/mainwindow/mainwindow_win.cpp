@@ -8,6 +8,7 @@
 #include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/contextmenu_win.h"
+#include "mainwindow/findcommands_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
@@ -63,6 +64,7 @@ LRESULT OnCreate(HWND hwnd) {
     AttachPageStore(PageStoreHostOfMainWindow(hwnd));
     CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd, EditorHostOfMainWindow())) return -1;
+    CreateMainFindBar(hwnd);
     g_main.statusBar = CreateStatusBar(hwnd);
     ExtendSystemMenu(hwnd);
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
