@@ -8,6 +8,7 @@
 #include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "pages/autosave_win.h"
 #include "pages/pagefile_win.h"
 #include "pages/pagenames.h"
 #include "pages/pagenames_win.h"
@@ -184,10 +185,12 @@ void LoadPage(int index) {
         FinishLoad(path);
         SetStatusBarText(1, "");
         SetStatusBarText(2, "");
+        NoteCurrentPageLoaded(false);
         FocusCurrentEditor();
         return;
     }
     FinishLoad(path);
+    NoteCurrentPageLoaded(true);
     if (AppOptions().toolAutoLoadCurPos) {
         Page* current = PageAt(index);
         RichEdit_SetSel(CurrentEditor(), current->selStart, current->selEnd);
@@ -199,11 +202,19 @@ void LoadPage(int index) {
     FocusCurrentEditor();
 }
 
-bool SavePage(int index) {
+namespace {
+
+// Whether a failure to write is shown: the automatic save shows it once,
+// then stays quiet until a save succeeds.
+enum class SaveWarning { Show, Quiet };
+
+bool SavePageWith(int index, SaveWarning warning) {
     Page* page = PageAt(index);
     if (!page) {
-        ShowMessage(MainWindow().hwnd, FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
-                    MB_OK | MB_ICONWARNING);
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show)
+            ShowMessage(MainWindow().hwnd, FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
+                        MB_OK | MB_ICONWARNING);
         return false;
     }
     HWND editor = CurrentEditor();
@@ -215,18 +226,31 @@ bool SavePage(int index) {
     scroll.fMask = SIF_RANGE | SIF_POS;
     GetScrollInfo(editor, SB_VERT, &scroll);
     page->scrollPos = scroll.nPos;
-    if (!RichEdit_GetModify(editor)) return true;
+    if (!RichEdit_GetModify(editor)) {
+        NoteCurrentPageSaved(false);
+        return true;
+    }
 
     std::string path = PageFilePathOf(index);
     if (!SaveFileAtomically(path.c_str(), StreamEditorOut, nullptr)) {
-        ShowPageWarning("SavePage");
+        // Noted first: the box pumps messages, and the status bar is to say
+        // "not saved" while it is up.
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show) ShowPageWarning("SavePage");
         return false;
     }
     RichEdit_SetModify(editor, false);
+    NoteCurrentPageSaved(true);
     FileTimes times;
     if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
     return true;
 }
+
+}  // namespace
+
+bool SavePage(int index) { return SavePageWith(index, SaveWarning::Show); }
+
+bool SaveCurrentPageSilently() { return SavePageWith(CurrentPageIndex(), SaveWarning::Quiet); }
 
 void LoadCurrentPage() { LoadPage(CurrentPageIndex()); }
 

@@ -22,6 +22,12 @@ bool ProgramProcess::Start(const TempProgramFolder& folder, const std::string& a
                           folder.Path().c_str(), &si, &info_) != FALSE;
 }
 
+bool ProgramProcess::Kill() {
+    if (!info_.hProcess) return false;
+    TerminateProcess(info_.hProcess, 9);
+    return WaitForExit(10000);
+}
+
 bool ProgramProcess::WaitForExit(DWORD ms) { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
 
 DWORD ProgramProcess::ExitCode() const {

@@ -19,6 +19,9 @@ public:
 
     bool Start(const TempProgramFolder& folder, const std::string& arguments = "");
     DWORD Id() const { return info_.dwProcessId; }
+    // Ends the process at once, as a crash or a kill -9 would: nothing of
+    // the program runs any more. True once it has ended.
+    bool Kill();
     // Waits for the process to end; false on time-out.
     bool WaitForExit(DWORD ms);
     DWORD ExitCode() const;
