@@ -5,10 +5,13 @@ namespace {
 // About two seconds without a change: longer than the gap between words,
 // short enough that little is lost.
 constexpr uint32_t kBasePause = 2000;
-// Measured under Wine on this program's save path (stream the text out,
-// write a temporary file, flush, rename): about 60 ms per megabyte. Each
-// megabyte above the first adds one second of quiet, so a 10 MB page waits
-// 11 s and its save (about 0.6 s) falls well inside a real break.
+// Measured under Wine on this program's save path (the rich edit streams
+// its text out, a temporary file is written, flushed and renamed over the
+// page file): 90-120 ms for a 1 MB page, 0.6-0.9 s for 10 MB, nearly all of
+// it the stream-out, which only the window's thread can do; writing the
+// bytes elsewhere would buy little. So a large page waits instead: one more
+// second of quiet per megabyte, and a 10 MB page is saved after 12 s of
+// quiet, when its short stop no longer breaks anyone's typing.
 constexpr size_t kCharactersPerStep = 1024 * 1024;
 constexpr uint32_t kPausePerStep = 1000;
 constexpr uint32_t kLongestPause = 60000;
