@@ -27,6 +27,12 @@ bool WaitForPageLoaded(HWND main) {
     return false;
 }
 
+std::string TextOf(HWND window) {
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 TEST(AutoSave, TextTypedBeforeAPauseSurvivesAKill) {
     TempProgramFolder folder;
     InstallProgram(folder);
@@ -43,18 +49,21 @@ TEST(AutoSave, TextTypedBeforeAPauseSurvivesAKill) {
     const DWORD lastKey = GetTickCount();
     EXPECT_EQ(folder.ReadFile("memo\\Memo[1].txt"), "") << "saved while the user was still typing";
 
-    // The pause is about two seconds; give a loaded machine room.
+    // The pause is about two seconds; give a loaded machine room. The page
+    // file is read only once the editor says it is saved: a reader holding
+    // the file at the moment of the save's rename would make the save fail.
     DWORD savedAfter = 0;
     while (GetTickCount() - lastKey < 15000) {
-        if (folder.ReadFile("memo\\Memo[1].txt") == typed) {
+        if (SendMessageA(editor, EM_GETMODIFY, 0, 0) == 0) {
             savedAfter = GetTickCount() - lastKey;
             break;
         }
         Sleep(50);
     }
-    ASSERT_NE(savedAfter, 0u) << "the page was not saved after the pause";
+    ASSERT_NE(savedAfter, 0u) << "the page was not saved after the pause; the editor holds \"" << TextOf(editor)
+                              << "\", modified " << SendMessageA(editor, EM_GETMODIFY, 0, 0) << ", window enabled "
+                              << IsWindowEnabled(main);
     EXPECT_GE(savedAfter, 1900u) << "saved before typing had paused";
-    EXPECT_EQ(SendMessageA(editor, EM_GETMODIFY, 0, 0), 0);
 
     ASSERT_TRUE(program.Kill());
     EXPECT_EQ(folder.ReadFile("memo\\Memo[1].txt"), typed);
