@@ -7,10 +7,10 @@
 #include "editor/statusbar_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/autosave_win.h"
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 #include "pages/pagenames_win.h"
 #include "pages/pagestore_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
