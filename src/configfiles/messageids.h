@@ -79,6 +79,7 @@ enum MessageId : int {
     IDS_ERROR_InvalidINIFormat = 73,
     IDS_ERROR_CantLaunchBrowser = 74,
     IDS_WARNING_PageTooLarge = 75,
+    IDS_NotSaved = 76,
 };
 
-constexpr int kMessageCount = 76;
+constexpr int kMessageCount = 77;

@@ -44,7 +44,8 @@ void SetUpControls(std::initializer_list<HWND> editors) {
     // keyboard layout behind the page font's back.
     for (HWND e : editors) RichEdit_SetLangOptions(e, RichEdit_GetLangOptions(e) & ~IMF_DUALFONT);
     for (HWND e : editors) RichEdit_AutoUrlDetect(e, true);
-    for (HWND e : editors) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE);
+    // ENM_CHANGE: the main window saves the page once typing pauses.
+    for (HWND e : editors) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE | ENM_CHANGE);
     for (HWND e : editors) RichEdit_SetLeftMargin(e, kLeftMargin);
     for (HWND e : editors) StockProcOf(e) = reinterpret_cast<WNDPROC>(GetWindowLongA(e, GWL_WNDPROC));
     for (HWND e : editors) SetWindowLongA(e, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));

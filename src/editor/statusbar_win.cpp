@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kNotSavedPart = 0;
 constexpr int kCaretPart = 3;
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | 0x10;
 
@@ -52,4 +53,8 @@ void ShowCaretPosition() {
     FormatCaretPosition(text, sizeof text, GetCaretRowCol(CurrentEditor()), MessageText(IDS_Row),
                         MessageText(IDS_Col));
     SetStatusBarText(kCaretPart, text);
+}
+
+void ShowPageNotSaved(bool notSaved) {
+    SetStatusBarText(kNotSavedPart, notSaved ? MessageText(IDS_NotSaved) : "");
 }

@@ -20,6 +20,10 @@ void SetStatusBarText(int part, const char* text);
 // Part 3 from the caret of the current editor.
 void ShowCaretPosition();
 
+// Part 0 says "not saved" while the current page's text failed to reach its
+// file, and is empty again once a save succeeds or another page loads.
+void ShowPageNotSaved(bool notSaved);
+
 inline void StatusBar_SetParts(HWND bar, int count, const int* edges) {
     SendMessageA(bar, SB_SETPARTS, count, reinterpret_cast<LPARAM>(edges));
 }
