@@ -17,6 +17,15 @@ namespace {
 
 constexpr DWORD kExitCommand = 40007;  // IDM_FILE_EXIT
 
+// The staged program, or another build of it named by JOTWICK_PROGRAM (to
+// take figures of two builds with the same benchmark).
+void Install(const TempProgramFolder& folder) {
+    InstallProgram(folder);
+    char other[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("JOTWICK_PROGRAM", other, sizeof other) > 0)
+        CopyFileA(other, folder.ModulePath().c_str(), FALSE);
+}
+
 struct Case {
     const char* name;
     TempProgramFolder* folder;
@@ -77,7 +86,7 @@ int RunPages(int runs) {
                     {"3,000 pages", &threeThousand, {}, {}, {}}};
     const int counts[] = {1, 1000, 3000};
     for (int k = 0; k < 3; ++k) {
-        InstallProgram(*cases[k].folder);
+        Install(*cases[k].folder);
         for (int i = 0; i < counts[k]; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "Page %d", i + 1);
@@ -122,8 +131,8 @@ bool MeasureWordpad(const std::string& path, Figures& figures) {
 
 int RunLarge(int runs, int megabytes) {
     TempProgramFolder small, large;
-    InstallProgram(small);
-    InstallProgram(large);
+    Install(small);
+    Install(large);
     Case cases[] = {{"1 small page", &small, {}, {}, {}}, {"large current page", &large, {}, {}, {}}};
     cases[0].pages.push_back(MakePageRecord(1, "Small"));
     small.WriteFile("memo\\Small.txt", "some text\r\n");
