@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "editor/editorcalc.h"
+#include "editor/richstream_win.h"
 
 struct EditorState {
     HWND wrapEditor = nullptr;
@@ -44,6 +45,11 @@ void SwitchWrap(bool wrap, bool carryText);
 
 // Streams the empty document in and clears the text.
 void ResetEditor(HWND editor);
+
+// Replaces the current editor's text with plain text from the source; the
+// page's tab stops hold for it, the selection is at the start and nothing is
+// left to undo. False when the source failed.
+bool StreamPlainTextIn(StreamReadFn source, void* context);
 
 void SetEditorReadOnly(bool readOnly);
 void SetUrlDetect(bool on);

@@ -155,3 +155,8 @@ void OnLayoutTimer(HWND hwnd) {
     RelayoutMainWindow();
     MainWindowMutable().lastTabStripHeight = height;
 }
+
+void LayOutBeforeFirstPage() {
+    MainWindowMutable().lastTabStripHeight = TabStripHeight();
+    RelayoutMainWindow();
+}

@@ -41,14 +41,14 @@ LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
 }
 
 // What can be cut, copied or deleted follows the selection.
-void OnEditorSelChange() {
-    ShowCaretPosition();
+void OnEditorSelChange(HWND editor) {
+    ShowCaretPositionSoon(editor);
     RefreshCheckStates();
 }
 
 LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
     switch (header->code) {
-    case EN_SELCHANGE: OnEditorSelChange(); return 0;
+    case EN_SELCHANGE: OnEditorSelChange(header->hwndFrom); return 0;
     case EN_LINK: return OnEditorLink(hwnd, reinterpret_cast<const ENLINK*>(header));
     default: return 1;
     }

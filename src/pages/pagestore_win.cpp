@@ -85,14 +85,31 @@ size_t ReadFromFile(void* context, char* buffer, size_t capacity) {
 struct LoadContext {
     const Page* page;
     bool streamed;
+    bool slow;
 };
+
+// A page this large takes seconds to load: before it starts, the window is
+// drawn (with the page's options and an empty editor) and the cursor says
+// that the program is busy. The next mouse move puts the arrow back.
+constexpr ULONGLONG kSlowLoadBytes = 1024 * 1024;
+
+bool IsSlowToLoad(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    return ((static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) >= kSlowLoadBytes;
+}
+
+void ShowBusyBeforeSlowLoad() {
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    if (IsWindowVisible(MainWindow().hwnd))
+        RedrawWindow(MainWindow().hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
 
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
-    SetWindowTextA(CurrentEditor(), "");
-    load->streamed = StreamInFromSource(CurrentEditor(), SF_TEXT, ReadFromFile,
-                                        const_cast<ChunkSource*>(&source));
+    if (load->slow) ShowBusyBeforeSlowLoad();
+    load->streamed = StreamPlainTextIn(ReadFromFile, const_cast<ChunkSource*>(&source));
     return load->streamed;
 }
 
@@ -172,7 +189,7 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, false};
+    LoadContext load = {page, false, IsSlowToLoad(path)};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
     if (result != FileReadResult::Done) {

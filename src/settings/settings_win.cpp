@@ -2,6 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/menus_win.h"
+#include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
@@ -93,6 +94,7 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     ApplyShowState(hwnd, s, decoded.version);
     if (s.currentPageIndex >= 0) {
         SendMessageA(main.tabStrip, TCM_SETCURSEL, s.currentPageIndex, 0);
+        LayOutBeforeFirstPage();
         EnterCurrentPage();
     }
 }
