@@ -3,8 +3,8 @@
 #include "configfiles/catalogue_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
 
 #include <commctrl.h>
 
@@ -13,6 +13,12 @@ namespace {
 constexpr int kCaretPart = 3;
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | 0x10;
 
+struct StatusBarState {
+    HWND hwnd = nullptr;
+};
+
+StatusBarState g_bar;
+
 // The caret's row and column cost a walk through the text in Wine's rich
 // edit (EM_EXLINEFROMCHAR and EM_LINEINDEX, about 13 ms each at the end of
 // 10 MB). Near the start of the text, and with the caret at its very end
@@ -20,7 +26,7 @@ constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | 0x10;
 // it waits for a short pause after the last selection change, so a burst of
 // changes (typing, a control being emptied) costs one computation.
 constexpr LONG kCheapCaretIndex = 64 * 1024;
-constexpr UINT_PTR kCaretTimerId = kStatusBarId;  // on the main window
+constexpr UINT_PTR kCaretTimerId = kStatusBarId;  // on the bar's parent
 constexpr UINT kCaretDelayMs = 60;
 
 LONG TextLength(HWND editor) {
@@ -47,12 +53,12 @@ HWND CreateStatusBar(HWND mainWindow) {
     HWND bar = CreateWindowExA(0, STATUSCLASSNAMEA, "", kStatusBarStyle, 0, 0, 0, 0, mainWindow,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), Shell().instance, nullptr);
     if (bar) SendMessageA(bar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
-    MainWindowMutable().statusBar = bar;
+    g_bar.hwnd = bar;
     return bar;
 }
 
 int StatusBarHeight() {
-    HWND bar = MainWindow().statusBar;
+    HWND bar = g_bar.hwnd;
     // The bar's own visibility: the main window may still be hidden.
     if (!bar || !(GetWindowLongA(bar, GWL_STYLE) & WS_VISIBLE)) return 0;
     RECT rc;
@@ -63,13 +69,13 @@ int StatusBarHeight() {
 void SetStatusBarParts(int clientWidth) {
     int edges[kStatusBarParts];
     StatusBarPartEdges(clientWidth, StatusBarHeight(), edges);
-    StatusBar_SetParts(MainWindow().statusBar, kStatusBarParts, edges);
+    StatusBar_SetParts(g_bar.hwnd, kStatusBarParts, edges);
 }
 
-void SetStatusBarText(int part, const char* text) { StatusBar_SetText(MainWindow().statusBar, part, text); }
+void SetStatusBarText(int part, const char* text) { StatusBar_SetText(g_bar.hwnd, part, text); }
 
 void ShowCaretPosition() {
-    KillTimer(MainWindow().hwnd, kCaretTimerId);
+    KillTimer(GetParent(g_bar.hwnd), kCaretTimerId);
     ShowRowCol(GetCaretRowCol(CurrentEditor()));
 }
 
@@ -92,9 +98,9 @@ void ShowCaretPositionSoon(HWND editor) {
     if (RichEdit_GetSel(editor).cpMax <= kCheapCaretIndex) {
         ShowCaretPosition();
     } else if (CaretAtTextEnd(editor)) {
-        KillTimer(MainWindow().hwnd, kCaretTimerId);
+        KillTimer(GetParent(g_bar.hwnd), kCaretTimerId);
         ShowRowCol(CaretRowColAtTextEnd(editor));
     } else {
-        SetTimer(MainWindow().hwnd, kCaretTimerId, kCaretDelayMs, CaretTimerProc);
+        SetTimer(GetParent(g_bar.hwnd), kCaretTimerId, kCaretDelayMs, CaretTimerProc);
     }
 }

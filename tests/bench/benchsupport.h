@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <richedit.h>
 
-#include "settings/records_win.h"
+#include "common/records_win.h"
 #include "settings/settingsfile.h"
 #include "testsupport.h"
 
