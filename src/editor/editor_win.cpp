@@ -19,6 +19,8 @@ CarryBufferAllocator g_carryAllocator = nullptr;
 
 constexpr LONG kTextLimit = kEditorTextLimit;
 constexpr int kLeftMargin = 6;
+// The rich edit's own default number of undo steps.
+constexpr WPARAM kUndoLimit = 100;
 constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
 
 // ES_DISABLENOSCROLL keeps the vertical scroll bar in place from the start:
@@ -74,20 +76,24 @@ void ReplaceControl(HWND old) {
     GetWindowRect(old, &rect);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
     DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE)) & ~WS_VISIBLE;
+    const int id = GetDlgCtrlID(old);
+    // The old control goes first: made the other way round, the process
+    // holds both texts at their peak and its heap grows with every large
+    // page entered and left.
     SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(StockProcOf(old)));
-    HWND fresh = CreateEditor(parent, style, GetDlgCtrlID(old));
-    if (!fresh) {
-        // Keep the old control rather than none; emptying it is slow, not wrong.
-        SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
-        SetWindowTextA(old, "");
-        return;
-    }
     DestroyWindow(old);
+    HWND fresh = CreateEditor(parent, style, id);
     (isWrap ? g_editor.wrapEditor : g_editor.noWrapEditor) = fresh;
     if (wasCurrent) g_editor.current = fresh;
+    if (!fresh) {
+        ShowMessage(parent, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
+        return;
+    }
+    // Placed before anything else, while it is empty: its left margin is
+    // set on the first size and costs nothing without text.
+    MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     SetUpControls({fresh});
     RichEdit_AutoUrlDetect(fresh, g_editor.urlDetect);
-    MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     if (visible) ShowWindow(fresh, SW_SHOW);
     if (hadFocus) SetFocus(fresh);
 }
@@ -246,6 +252,43 @@ void ResetEditor(HWND editor) {
     }
     StreamInFromMemory(editor, SF_RTF, kEmptyDocument, sizeof kEmptyDocument - 1);
     SetWindowTextA(editor, "");
+}
+
+bool StreamIntoEmptiedEditor(HWND editor, EmptiedEditorStream streamIn, void* context) {
+    // Wine's rich edit gives text that replaces the whole text the default
+    // paragraph format, so emulated tab stops would need a pass over every
+    // paragraph after the load (at 4 MB as long as the load itself). Text
+    // inserted into the emptied control takes the format of the paragraph
+    // it goes into, which already carries the stops; the result is the same
+    // text with the same stops, at the cost of the stream alone.
+    SetWindowTextA(editor, "");
+    RichEdit_SetSel(editor, 0, 0);
+    // The insertion is the page's text, not an edit to undo: nothing of it
+    // is recorded (the default limit comes back after).
+    SendMessageA(editor, EM_SETUNDOLIMIT, 0, 0);
+    const bool streamed = streamIn(editor, context);
+    SendMessageA(editor, EM_SETUNDOLIMIT, kUndoLimit, 0);
+    RichEdit_SetSel(editor, 0, 0);
+    return streamed;
+}
+
+namespace {
+
+struct PlainSource {
+    StreamReadFn source;
+    void* context;
+};
+
+bool StreamPlainSelection(HWND editor, void* context) {
+    const PlainSource* plain = static_cast<const PlainSource*>(context);
+    return StreamInFromSource(editor, SF_TEXT | SFF_SELECTION, plain->source, plain->context);
+}
+
+}  // namespace
+
+bool StreamPlainTextIn(StreamReadFn source, void* context) {
+    PlainSource plain = {source, context};
+    return StreamIntoEmptiedEditor(g_editor.current, StreamPlainSelection, &plain);
 }
 
 void SetEditorReadOnly(bool readOnly) {

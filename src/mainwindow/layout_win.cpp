@@ -143,3 +143,8 @@ void OnLayoutTimer(HWND hwnd) {
     RelayoutMainWindow();
     MainWindowMutable().lastTabStripHeight = height;
 }
+
+void LayOutBeforeFirstPage() {
+    MainWindowMutable().lastTabStripHeight = TabStripHeight();
+    RelayoutMainWindow();
+}

@@ -62,6 +62,7 @@ struct LoadContext {
     const Page* page;
     uint64_t fileSize;
     PageTextIn text;
+    bool slow;
 };
 
 void NoteTooLargePage() {
@@ -69,10 +70,21 @@ void NoteTooLargePage() {
                 MB_OK | MB_ICONINFORMATION);
 }
 
+// A page this large takes seconds to load: before it starts, the window is
+// drawn (with the page's options and an empty editor) and the cursor says
+// that the program is busy. The next mouse move puts the arrow back.
+constexpr ULONGLONG kSlowLoadBytes = 1024 * 1024;
+
+void ShowBusyBeforeSlowLoad() {
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    if (IsWindowVisible(Owner()))
+        RedrawWindow(Owner(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
-    SetWindowTextA(CurrentEditor(), "");
+    if (load->slow) ShowBusyBeforeSlowLoad();
     return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
@@ -164,7 +176,8 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, FileSizeOf(path), PageTextIn()};
+    const uint64_t fileSize = FileSizeOf(path);
+    LoadContext load = {page, fileSize, PageTextIn(), fileSize >= kSlowLoadBytes};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
     g_store.currentForm = load.text.form;
