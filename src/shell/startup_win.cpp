@@ -4,6 +4,7 @@
 #include "configfiles/messagebox_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "shell/linklabel_win.h"
+#include "shell/singleinstance_win.h"
 
 #include <ole2.h>
 #include <shlwapi.h>
@@ -11,6 +12,11 @@
 namespace {
 
 ShellState g_shell;
+
+// How long a second start waits for the first instance's window before it
+// ends without one: the window exists a moment after the first start reads
+// its configuration, unless a question holds it up.
+constexpr DWORD kWaitForFirstWindowMs = 5000;
 
 // Existence is tested on the name without its closing backslash: with it,
 // a file in the folder's place reads as "nothing there", and start-up would
@@ -148,10 +154,15 @@ void FinishShutdown() {
 }
 
 int RunJotwick(HINSTANCE instance, const char* tail) {
+    // Before anything else: two starts at once both pass the window check
+    // in StartUp, since neither has a window yet.
+    SingleInstance single;
+    if (!single.Claim(kMainWindowClass, WMA_ACTIVATE, kWaitForFirstWindowMs)) return 0;
     char modulePath[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
     if (!StartUp(instance, tail, modulePath)) return 0;
     RunMessageLoop();
+    single.Release();
     FinishShutdown();
     return 0;
 }
