@@ -239,6 +239,13 @@ bool LeaveCurrentPage() {
 
 void EnterCurrentPage() { LoadCurrentPage(); }
 
+void EnterPage(int index) {
+    if (index < 0 || index >= PageCount()) return;
+    // A selection made by the program sends no notification.
+    SendMessageA(Tabs(), TCM_SETCURSEL, index, 0);
+    EnterCurrentPage();
+}
+
 bool SelectPage(int index) {
     if (index < 0 || index >= PageCount()) return false;
     if (LeaveCurrentPage()) return false;

@@ -50,6 +50,10 @@ bool LeaveCurrentPage();
 // After the change: loads the newly selected page.
 void EnterCurrentPage();
 
+// Selects and loads page index without saving anything first: for start-up,
+// when no page has been loaded into the editor yet.
+void EnterPage(int index);
+
 // Saves the current page, then selects and loads page index. When the save
 // fails the program stays on the current page, so no unsaved text is
 // replaced; false then (and for an index outside the list).
