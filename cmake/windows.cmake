@@ -12,19 +12,31 @@ set(JOTWICK_WIN_LIBS comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid gdi32
 # ctest runs the Windows test programs through this wrapper (see the script).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 
-set(JOTWICK_ENTRY ${CMAKE_SOURCE_DIR}/src/shell/winmain_win.cpp)
+set(JOTWICK_ENTRY ${CMAKE_SOURCE_DIR}/src/mainwindow/winmain_win.cpp)
 set(JOTWICK_LIB_SOURCES ${JOTWICK_ALL_SOURCES})
 list(REMOVE_ITEM JOTWICK_LIB_SOURCES ${JOTWICK_ENTRY})
 add_library(jotwick_core STATIC ${JOTWICK_LIB_SOURCES})
 target_include_directories(jotwick_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(jotwick_core PUBLIC ${JOTWICK_WIN_LIBS})
 
+# The version, the manifest and the version resource come from one number.
+include(${CMAKE_SOURCE_DIR}/cmake/version.cmake)
+set(GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_SOURCE_DIR}/res/jotwick.manifest.in ${GENERATED_DIR}/jotwick.manifest @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/res/versioninfo.h.in ${GENERATED_DIR}/versioninfo.h @ONLY)
+
+# Icons, cursor and manifest: in the program and in every test program, so
+# the tests run with the same common controls as the program.
 set(JOTWICK_RC ${CMAKE_SOURCE_DIR}/res/jotwick.rc)
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/res")
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${CMAKE_SOURCE_DIR}/res -I${GENERATED_DIR} -I${CMAKE_SOURCE_DIR}/src")
+set_source_files_properties(${JOTWICK_RC} PROPERTIES OBJECT_DEPENDS ${GENERATED_DIR}/jotwick.manifest)
+set(JOTWICK_VERSION_RC ${CMAKE_SOURCE_DIR}/res/version.rc)
+set_source_files_properties(${JOTWICK_VERSION_RC} PROPERTIES
+  OBJECT_DEPENDS "${GENERATED_DIR}/versioninfo.h;${CMAKE_SOURCE_DIR}/src/shell/product.h")
 
 # The staged program folder: ready to zip and copy to a Windows machine.
 set(STAGE_DIR ${CMAKE_BINARY_DIR}/Jotwick)
-add_executable(Jotwick WIN32 ${JOTWICK_ENTRY} ${JOTWICK_RC})
+add_executable(Jotwick WIN32 ${JOTWICK_ENTRY} ${JOTWICK_RC} ${JOTWICK_VERSION_RC})
 target_link_libraries(Jotwick PRIVATE jotwick_core)
 set_target_properties(Jotwick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${STAGE_DIR})
 # Copied on every build, so an edited config file reaches the staged folder
@@ -68,6 +80,8 @@ endfunction()
 jotwick_wine_tests(wine)
 jotwick_wine_tests(e2e)
 
+include(${CMAKE_SOURCE_DIR}/cmake/release.cmake)
+
 # The native build of the pure logic, with sanitizers and fuzzers.
 find_program(NATIVE_CXX NAMES clang++ clang++-14 g++ REQUIRED)
 find_program(NATIVE_CC NAMES clang clang-14 gcc REQUIRED)
@@ -98,3 +112,6 @@ foreach(src ${BENCH_SOURCES})
   target_link_libraries(bench_${name} PRIVATE test_support)
   add_dependencies(bench_${name} Jotwick)
 endforeach()
+
+# The rooms of src/ include one another in one direction only.
+add_test(NAME include_direction COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/check-includes.sh ${CMAKE_SOURCE_DIR}/src)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(wine wine32:i386 wine64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
           googletest cmake ninja-build clang libclang-rt-14-dev
-          xvfb xauth xdotool x11-apps imagemagick xclip procps)
+          xvfb xauth xdotool x11-apps imagemagick xclip procps fonts-wine)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -34,7 +34,7 @@ stop_display() {
 # Creates the prefix once. Every top-level window lives in Wine's virtual
 # desktop: on a bare X server each closed window costs about two seconds.
 ensure_prefix() {
-  if [ -f "$WINEPREFIX/.jotwick-ready-2" ]; then return; fi
+  if [ -f "$WINEPREFIX/.jotwick-ready-3" ]; then return; fi
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true
@@ -46,5 +46,5 @@ ensure_prefix() {
     cp -f /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   fi
   wineserver -w
-  touch "$WINEPREFIX/.jotwick-ready-2"
+  touch "$WINEPREFIX/.jotwick-ready-3"
 }

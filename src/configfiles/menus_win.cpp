@@ -4,7 +4,7 @@
 #include "configfiles/lookups_win.h"
 #include "configfiles/shortcuts_win.h"
 #include "configfiles/unknownnames.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <shlwapi.h>
 

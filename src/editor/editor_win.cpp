@@ -1,14 +1,11 @@
 #include "editor/editor_win.h"
 
-#include "pages/pagenames.h"
-#include "pages/pagestore_win.h"
-#include "settings/options.h"
-
+#include "common/options.h"
 #include "configfiles/catalogue_win.h"
 #include "editor/richedit_win.h"
 #include "editor/richstream_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
 
 #include <commdlg.h>
 
@@ -124,7 +121,7 @@ void ReportNoMemoryForSwitch() {
     char system[256] = {};
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0,
                    system, sizeof system, nullptr);
-    ShowMessage(MainWindow().hwnd, FormatMessageText("SwitchWrap:%s", system), MB_ICONERROR);
+    ShowMessage(g_editor.owner, FormatMessageText("SwitchWrap:%s", system), MB_ICONERROR);
 }
 
 void ShowAndFocus(HWND editor) {
@@ -164,8 +161,10 @@ HWND CurrentEditor() { return g_editor.current; }
 
 void SetCarryBufferAllocator(CarryBufferAllocator allocator) { g_carryAllocator = allocator; }
 
-bool CreateEditors(HWND mainWindow) {
+bool CreateEditors(HWND mainWindow, const EditorHost& host) {
     g_editor = EditorState();
+    g_editor.owner = mainWindow;
+    g_editor.host = host;
     g_editor.wrapEditor = CreateEditor(mainWindow, kWrapEditorStyle, kWrapEditorId);
     g_editor.noWrapEditor = CreateEditor(mainWindow, kNoWrapEditorStyle, kNoWrapEditorId);
     if (!g_editor.wrapEditor || !g_editor.noWrapEditor) {
@@ -202,7 +201,7 @@ void SwitchWrap(bool wrap, bool carryText) {
         RichEdit_SetSel(g_editor.current, carried.selection);
         RichEdit_SetModify(g_editor.current, carried.modified);
     }
-    RelayoutMainWindow();
+    if (g_editor.host.relayout) g_editor.host.relayout();
     ShowAndFocus(g_editor.current);
 }
 
@@ -333,7 +332,7 @@ bool SelectionHoldsText(HWND editor) {
 }
 
 void AutoCopySelection() {
-    if (!AutoCopyApplies(AppOptions().autoCopyMode, IsCurrentPageReadOnly())) return;
+    if (!AutoCopyApplies(AppOptions().autoCopyMode, g_editor.host.pageReadOnly && g_editor.host.pageReadOnly())) return;
     if (SelectionHoldsText(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
 }
 

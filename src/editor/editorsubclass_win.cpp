@@ -6,7 +6,6 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
 #include "editor/richedit_win.h"
-#include "mainwindow/mainwindow_win.h"
 
 namespace {
 
@@ -62,13 +61,13 @@ LRESULT RightButtonWheel(WPARAM wParam) {
     int steps = PageStepsFromWheel(static_cast<short>(HIWORD(wParam)));
     if (steps == 0) return 0;
     EditorsMutable().swallowRightButtonUp = true;
-    SendMessageA(MainWindow().hwnd, WM_COMMAND, steps > 0 ? IDM_PAGE_PREV : IDM_PAGE_NEXT, 0);
+    SendMessageA(Editors().owner, WM_COMMAND, steps > 0 ? IDM_PAGE_PREV : IDM_PAGE_NEXT, 0);
     return 0;
 }
 
 // A window that is neither editor has no stock procedure to go back to.
 [[noreturn]] void ForeignWindow() {
-    ShowMessage(MainWindow().hwnd, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
+    ShowMessage(Editors().owner, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
     ExitProcess(static_cast<UINT>(-1));
 }
 

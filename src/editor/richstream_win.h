@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "editor/streamchunk.h"
-#include "shell/handles_win.h"
+#include "common/streamchunk.h"
+#include "common/handles_win.h"
 
 // Replaces the control's text (or, with SFF_SELECTION in format, the
 // selection) with size bytes of data; format is SF_TEXT or SF_RTF plus flags.

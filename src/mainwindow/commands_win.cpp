@@ -6,10 +6,10 @@
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 #include "pages/pagenav_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
+#include "common/options.h"
 #include "shell/aboutbox_win.h"
 #include "shell/shellopen_win.h"
 

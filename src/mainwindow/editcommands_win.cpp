@@ -3,11 +3,10 @@
 #include "configfiles/catalogue_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
-#include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
 
 #include <imm.h>
 #include <shlwapi.h>

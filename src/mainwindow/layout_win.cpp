@@ -3,7 +3,7 @@
 #include "configfiles/catalogue_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <commctrl.h>
 

@@ -3,10 +3,10 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
 #include "configfiles/menus_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
-#include "settings/options.h"
+#include "common/options.h"
 
 #include <commctrl.h>
 

@@ -1,8 +1,8 @@
 #include "mainwindow/windowstate_win.h"
 
 #include "mainwindow/mainwindow_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "common/shellstate_win.h"
 
 #include <shellapi.h>
 

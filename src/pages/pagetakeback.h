@@ -4,7 +4,6 @@
 // folder listing and the tabs are pages/pagetakeback_win.
 #pragma once
 #include "pages/page.h"
-#include "settings/settingsfile.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "pages/pagestore_win.h"
 #include "pages/pagetakeback.h"
-#include "shell/handles_win.h"
-#include "shell/startup_win.h"
+#include "common/handles_win.h"
+#include "common/shellstate_win.h"
 
 #include <shlwapi.h>
 
@@ -34,6 +34,6 @@ int TakeBackUnlistedPages() {
     std::vector<Page> pages;
     for (int i = 0, n = PageCount(); i < n; ++i) pages.push_back(*PageAt(i));
     const std::vector<Page> taken = PagesToTakeBack(PlainFilesOfMemoFolder(), pages, PageStore().newPageDefaults);
-    for (const Page& page : taken) AppendPageTab(page);
+    AppendPages(taken);
     return static_cast<int>(taken.size());
 }

@@ -3,7 +3,7 @@
 #include "configfiles/catalogue_win.h"
 #include "pages/pagestore_win.h"
 #include "pages/pagetakeback_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <shlwapi.h>
 

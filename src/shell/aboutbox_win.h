@@ -2,9 +2,11 @@
 #pragma once
 #include <windows.h>
 
+#include "shell/product.h"
+
 constexpr int kAboutVersionId = 1000;  // the label that receives the version text
 constexpr int kAboutIconResource = 103;
-constexpr char kAboutCopyright[] = "Copyright (C) 2026 The Jotwick developers";
+constexpr char kAboutCopyright[] = JOTWICK_COPYRIGHT;  // also in the version resource
 // Display text and target of the web link.
 constexpr char kAboutWebLink[] = "jotwick.example.org|https://jotwick.example.org/";
 

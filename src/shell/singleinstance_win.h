@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 
-#include "shell/handles_win.h"
+#include "common/handles_win.h"
 
 class SingleInstance {
 public:

@@ -18,3 +18,13 @@ const char* FormatVersion(int number) {
                   (number / 100) % 10, kLetterSuffix[(number / 10) % 10], kStageSuffix[number % 10]);
     return buffer;
 }
+
+std::string VersionTag(int number) {
+    static const char* const kStage[10] = {
+        "-alpha", "-beta", "-beta2", "-beta3", "-beta4", "-rc1", "-rc2", "-rc3", "-rc4", "",
+    };
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%d.%d%d%s%s", number / 10000, (number / 1000) % 10, (number / 100) % 10,
+                  kLetterSuffix[(number / 10) % 10], kStage[number % 10]);
+    return buffer;
+}

@@ -15,11 +15,16 @@ ProgramProcess::~ProgramProcess() {
 }
 
 bool ProgramProcess::Start(const TempProgramFolder& folder, const std::string& arguments) {
-    std::string commandLine = "\"" + folder.ModulePath() + "\" " + arguments;
+    return Start(folder.Path(), arguments);
+}
+
+bool ProgramProcess::Start(const std::string& folder, const std::string& arguments) {
+    std::string module = folder + "Jotwick.exe";
+    std::string commandLine = "\"" + module + "\" " + arguments;
     STARTUPINFOA si = {};
     si.cb = sizeof si;
-    return CreateProcessA(folder.ModulePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.Path().c_str(), &si, &info_) != FALSE;
+    return CreateProcessA(module.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                          &si, &info_) != FALSE;
 }
 
 bool ProgramProcess::WaitForExit(DWORD ms) { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }

@@ -18,7 +18,10 @@ public:
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool Start(const TempProgramFolder& folder, const std::string& arguments = "");
+    // Starts Jotwick.exe of any program folder (given with its trailing backslash).
+    bool Start(const std::string& folder, const std::string& arguments = "");
     DWORD Id() const { return info_.dwProcessId; }
+    HANDLE Handle() const { return info_.hProcess; }
     // Waits for the process to end; false on time-out.
     bool WaitForExit(DWORD ms);
     DWORD ExitCode() const;

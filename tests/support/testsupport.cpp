@@ -85,11 +85,13 @@ bool TempProgramFolder::Exists(const std::string& relative) const {
     return GetFileAttributesA(File(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::vector<std::string> TempProgramFolder::Listing() const {
+std::vector<std::string> TempProgramFolder::Listing() const { return ListFolder(path_); }
+
+std::vector<std::string> ListFolder(const std::string& folder) {
     std::vector<std::string> names;
     std::function<void(const std::string&)> walk = [&](const std::string& rel) {
         WIN32_FIND_DATAA fd;
-        HANDLE find = FindFirstFileA((path_ + rel + "*").c_str(), &fd);
+        HANDLE find = FindFirstFileA((folder + rel + "*").c_str(), &fd);
         if (find == INVALID_HANDLE_VALUE) return;
         do {
             std::string name = fd.cFileName;

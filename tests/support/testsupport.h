@@ -32,6 +32,10 @@ private:
     std::string path_;
 };
 
+// Names of every file and folder below a folder (given with its trailing
+// backslash), relative to it and sorted.
+std::vector<std::string> ListFolder(const std::string& folder);
+
 void CopyFolder(const std::string& from, const std::string& to);
 void DeleteFolder(const std::string& path);
 

@@ -1,4 +1,4 @@
-#include "shell/cmdline.h"
+#include "common/cmdline.h"
 #include "shell/version.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,22 @@ TEST(Version, FormatsEveryDigit) {
     };
     for (auto& c : cases) EXPECT_STREQ(FormatVersion(c.number), c.text) << c.number;
     EXPECT_EQ(std::string(FormatVersion(ProgramVersion)).size(), 4u);
+}
+
+TEST(Version, TagIsPlainTextForFileNames) {
+    struct { int number; const char* tag; } cases[] = {
+        {11409, "1.14"},
+        {11400, "1.14-alpha"},
+        {11401, "1.14-beta"},
+        {11403, "1.14-beta3"},
+        {11415, "1.14a-rc1"},
+        {11498, "1.14i-rc4"},
+        {20509, "2.05"},
+        {123459, "12.34e"},
+    };
+    for (auto& c : cases) EXPECT_EQ(VersionTag(c.number), c.tag) << c.number;
+    // A release's tag is its version text.
+    EXPECT_EQ(VersionTag(11409), FormatVersion(11409));
 }
 
 TEST(CommandLine, TailSkipsTheProgramName) {

@@ -6,14 +6,14 @@
 #include "configfiles/menus_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
 #include "shell/shellopen_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>

@@ -5,7 +5,7 @@
 #include "configfiles/commands.h"
 #include "configfiles/toolbarfile.h"
 #include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>

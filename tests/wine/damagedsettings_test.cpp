@@ -8,7 +8,7 @@
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
 #include "settings/settingsfile.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -99,7 +99,7 @@ protected:
         main_ = MainWindow().hwnd;
         g_now = 50000;
         SetTabStripInputs({FakeNow, nullptr, nullptr});
-        MainWindowMutable().tabActivityTick = g_now;
+        SetTabActivityTick(g_now);
 
         // The find and history bars are not built yet: stand-ins, kept where
         // the program keeps them.

@@ -8,8 +8,8 @@
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>

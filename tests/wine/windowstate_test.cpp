@@ -3,8 +3,8 @@
 #include "configfiles/commands.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

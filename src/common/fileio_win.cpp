@@ -1,6 +1,6 @@
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 
-#include "shell/handles_win.h"
+#include "common/handles_win.h"
 
 #include <cstring>
 #include <memory>
@@ -206,4 +206,18 @@ bool GetFileTimes(const char* path, FileTimes* times) {
     times->creation = data.ftCreationTime;
     times->lastWrite = data.ftLastWriteTime;
     return true;
+}
+
+UniqueHeapBlock ReadWholeFile(const char* path) {
+    UniqueFileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_ARCHIVE, nullptr));
+    if (!file) return UniqueHeapBlock();
+    DWORD size = GetFileSize(file.get(), nullptr);
+    if (size == INVALID_FILE_SIZE || size == MAXDWORD) return UniqueHeapBlock();
+    UniqueHeapBlock buffer(HeapAlloc(GetProcessHeap(), 0, size + 1));
+    if (!buffer) return UniqueHeapBlock();
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer.get(), size, &read, nullptr)) return UniqueHeapBlock();
+    static_cast<char*>(buffer.get())[read] = '\0';
+    return buffer;
 }
