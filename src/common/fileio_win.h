@@ -69,6 +69,11 @@ FileReadResult LoadFileText(const char* path, TextSink sink, void* context, File
 // be opened or read.
 bool ReadFileBytes(const char* path, size_t maxSize, std::vector<uint8_t>& bytes);
 
+// Removes the temporary files that saves interrupted by a crash left in the
+// folder (a path ending in a backslash); nothing else. Returns how many.
+// Only for start-up, before anything is saved.
+int RemoveStaleSaveFiles(const char* folder);
+
 // The creation and last-write times of a file or folder; false when it does
 // not exist.
 bool GetFileTimes(const char* path, FileTimes* times);

@@ -2,6 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/menus_win.h"
+#include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
@@ -81,7 +82,10 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     AppOptions() = s.options;
     PageStore().newPageDefaults = s.newPageDefaults;
     ApplyShowState(hwnd, s, decoded.version);
-    if (s.currentPageIndex >= 0) EnterPage(s.currentPageIndex);
+    if (s.currentPageIndex >= 0) {
+        LayOutBeforeFirstPage();
+        EnterPage(s.currentPageIndex);
+    }
 }
 
 }  // namespace

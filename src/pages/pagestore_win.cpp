@@ -7,12 +7,14 @@
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
 #include "common/fileio_win.h"
+#include "pages/autosave_win.h"
 #include "pages/pagenames.h"
 #include "pages/pagenames_win.h"
 #include "common/options.h"
 #include "common/records_win.h"
 #include "common/windowids.h"
 #include "common/shellstate_win.h"
+#include "pages/pagetext_win.h"
 
 #include <commctrl.h>
 
@@ -56,40 +58,49 @@ void ApplyPageOptions(const Page& page) {
     SetTabWidth(page.tabWidth);
 }
 
-// The file's bytes, handed to the editor as it asks for them.
-size_t ReadFromFile(void* context, char* buffer, size_t capacity) {
-    const ChunkSource* source = static_cast<const ChunkSource*>(context);
-    size_t produced = 0;
-    if (!source->Read(buffer, capacity, &produced)) return kChunkSourceError;
-    return produced;
-}
-
 struct LoadContext {
     const Page* page;
-    bool streamed;
+    uint64_t fileSize;
+    PageTextIn text;
+    bool slow;
 };
+
+void NoteTooLargePage() {
+    ShowMessage(Owner(), FormatMessageText("LoadPage:%s", MessageText(IDS_WARNING_PageTooLarge)),
+                MB_OK | MB_ICONINFORMATION);
+}
+
+// A page this large takes seconds to load: before it starts, the window is
+// drawn (with the page's options and an empty editor) and the cursor says
+// that the program is busy. The next mouse move puts the arrow back.
+constexpr ULONGLONG kSlowLoadBytes = 1024 * 1024;
+
+void ShowBusyBeforeSlowLoad() {
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    if (IsWindowVisible(Owner()))
+        RedrawWindow(Owner(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
 
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
-    SetWindowTextA(CurrentEditor(), "");
-    load->streamed = StreamInFromSource(CurrentEditor(), SF_TEXT, ReadFromFile,
-                                        const_cast<ChunkSource*>(&source));
-    return load->streamed;
-}
-
-bool WriteToSink(void* context, const char* data, size_t size) {
-    return static_cast<const ChunkSink*>(context)->Write(data, size);
+    if (load->slow) ShowBusyBeforeSlowLoad();
+    return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
 bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    (void)context;
-    return StreamOutToSink(CurrentEditor(), SF_TEXT, WriteToSink, const_cast<ChunkSink*>(&sink));
+    return StreamPageTextOut(CurrentEditor(), *static_cast<const PageTextForm*>(context), sink);
+}
+
+uint64_t FileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 void FinishLoad(const std::string& path) {
     RichEdit_SetModify(CurrentEditor(), false);
-    bool readOnly = IsReadOnlyFile(path.c_str());
+    bool readOnly = IsReadOnlyFile(path.c_str()) || g_store.currentTooLarge;
     if (g_store.host.readOnlyChanged) g_store.host.readOnlyChanged(readOnly);
 }
 
@@ -120,7 +131,7 @@ std::string PageFilePathOf(int index) {
 
 std::string CurrentPageFilePath() { return PageFilePathOf(CurrentPageIndex()); }
 
-bool IsCurrentPageReadOnly() { return IsReadOnlyFile(CurrentPageFilePath().c_str()); }
+bool IsCurrentPageReadOnly() { return g_store.currentTooLarge || IsReadOnlyFile(CurrentPageFilePath().c_str()); }
 
 void AppendPages(const std::vector<Page>& pages) {
     int first = PageCount();
@@ -165,10 +176,14 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, false};
+    const uint64_t fileSize = FileSizeOf(path);
+    LoadContext load = {page, fileSize, PageTextIn(), fileSize >= kSlowLoadBytes};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
+    g_store.currentForm = load.text.form;
+    g_store.currentTooLarge = result == FileReadResult::Done && load.text.tooLarge;
     if (result != FileReadResult::Done) {
+        g_store.currentForm = PageTextForm();
         ShowPageWarning("LoadPage");
         // Show the page empty and unmodified: the previous page's text must
         // never be saved into this page's file.
@@ -177,10 +192,12 @@ void LoadPage(int index) {
         FinishLoad(path);
         SetStatusBarText(1, "");
         SetStatusBarText(2, "");
+        NoteCurrentPageLoaded(false);
         FocusCurrentEditor();
         return;
     }
     FinishLoad(path);
+    NoteCurrentPageLoaded(true);
     if (AppOptions().toolAutoLoadCurPos) {
         Page* current = PageAt(index);
         RichEdit_SetSel(CurrentEditor(), current->selStart, current->selEnd);
@@ -192,11 +209,19 @@ void LoadPage(int index) {
     FocusCurrentEditor();
 }
 
-bool SavePage(int index) {
+namespace {
+
+// Whether a failure to write is shown: the automatic save shows it once,
+// then stays quiet until a save succeeds.
+enum class SaveWarning { Show, Quiet };
+
+bool SavePageWith(int index, SaveWarning warning) {
     Page* page = PageAt(index);
     if (!page) {
-        ShowMessage(Owner(), FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
-                    MB_OK | MB_ICONWARNING);
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show)
+            ShowMessage(Owner(), FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
+                        MB_OK | MB_ICONWARNING);
         return false;
     }
     HWND editor = CurrentEditor();
@@ -208,18 +233,34 @@ bool SavePage(int index) {
     scroll.fMask = SIF_RANGE | SIF_POS;
     GetScrollInfo(editor, SB_VERT, &scroll);
     page->scrollPos = scroll.nPos;
-    if (!RichEdit_GetModify(editor)) return true;
+    if (!RichEdit_GetModify(editor)) {
+        NoteCurrentPageSaved(false);
+        return true;
+    }
 
     std::string path = PageFilePathOf(index);
-    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, nullptr)) {
-        ShowPageWarning("SavePage");
+    PageTextForm form = FormForSaving(editor, g_store.currentForm);
+    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, &form)) {
+        // Noted first: the box pumps messages, and the status bar is to say
+        // "not saved" while it is up.
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show) ShowPageWarning("SavePage");
         return false;
     }
+    // The file now starts with the mark of its form, and loads as such.
+    g_store.currentForm = form;
     RichEdit_SetModify(editor, false);
+    NoteCurrentPageSaved(true);
     FileTimes times;
     if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
     return true;
 }
+
+}  // namespace
+
+bool SavePage(int index) { return SavePageWith(index, SaveWarning::Show); }
+
+bool SaveCurrentPageSilently() { return SavePageWith(CurrentPageIndex(), SaveWarning::Quiet); }
 
 void LoadCurrentPage() { LoadPage(CurrentPageIndex()); }
 
@@ -284,6 +325,8 @@ bool RenamePage(HWND owner, int index, const char* name, int txtExtension) {
 void MovePageRecord(int from, int to) { g_store.pages.Move(from, to); }
 
 void ReleaseAllPages() {
+    g_store.currentForm = PageTextForm();
+    g_store.currentTooLarge = false;
     g_store.pages.Clear();
     if (Tabs()) SendMessageA(Tabs(), TCM_DELETEALLITEMS, 0, 0);
 }

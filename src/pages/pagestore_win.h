@@ -8,7 +8,6 @@
 #include <string>
 
 #include "pages/page.h"
-#include "pages/page.h"
 #include "pages/pagelist.h"
 
 #include <vector>
@@ -23,6 +22,7 @@ struct PageStoreHost {
     void (*readOnlyChanged)(bool readOnly) = nullptr;
     void (*statesChanged)() = nullptr;
 };
+#include "pages/textencoding.h"
 
 struct PageStoreState {
     PageStoreHost host;
@@ -30,6 +30,12 @@ struct PageStoreState {
     // Name prefix, extension, tab width, wrap, link detection and font of
     // new pages (from the settings; edited by the default page settings).
     NewPageDefaults newPageDefaults;
+    // How the current page's file was found (encoding and line ends), so
+    // that a save writes it back in the same form.
+    PageTextForm currentForm;
+    // The current page's file holds more than the editor is made for: it is
+    // shown whole but read-only.
+    bool currentTooLarge = false;
 };
 
 PageStoreState& PageStore();
@@ -66,6 +72,9 @@ void LoadPage(int index);
 bool SavePage(int index);
 void LoadCurrentPage();
 bool SaveCurrentPage();
+// SaveCurrentPage without the warning box: for a save the user did not ask
+// for, whose failure has already been shown once.
+bool SaveCurrentPageSilently();
 
 // Before the tab strip changes its selection: notes the tab activity and
 // saves. True when the save failed: the change is to be refused.

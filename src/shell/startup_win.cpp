@@ -3,10 +3,13 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/messagebox_win.h"
 #include "common/windowids.h"
+#include "common/fileio_win.h"
 #include "shell/linklabel_win.h"
 
 #include <ole2.h>
 #include <shlwapi.h>
+
+#include <string>
 
 namespace {
 
@@ -107,6 +110,10 @@ bool StartShell(HINSTANCE instance, const char* tail, const char* modulePath, co
         DiscardUiFont();
         return false;
     }
+    // Nothing is saved yet, so every save file of ours is a crash's left-over
+    // (the settings file's beside the program, the pages' in memo\).
+    RemoveStaleSaveFiles(Shell().programFolder);
+    RemoveStaleSaveFiles((std::string(Shell().programFolder) + "memo\\").c_str());
     Shell().richEdit = LoadLibraryA("riched20.dll");
     OleInitialize(nullptr);
     HWND main = g_window.create ? g_window.create(instance) : nullptr;
@@ -128,10 +135,14 @@ int RunMessageLoop() {
             ShowMessageBox(nullptr, MessageText(IDS_ERROR_OnProcessingMessage), "Jotwick", MB_ICONERROR);
             return 0;
         }
-        if (g_window.preTranslate && g_window.preTranslate(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        RouteMessage(msg);
     }
+}
+
+void RouteMessage(MSG& msg) {
+    if (g_window.preTranslate && g_window.preTranslate(&msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
 }
 
 void FinishShutdown() {

@@ -24,8 +24,8 @@ DWORD g_now = 0;
 DWORD FakeNow() { return g_now; }
 
 // A child dialog from an in-memory template, in the shell dialog font, with
-// at most one static control; stands in for the find and history bars,
-// which are built elsewhere.
+// at most one static control; stands in for the history bar, which is built
+// elsewhere.
 class TemplateWriter {
 public:
     void Word(WORD w) { words_.push_back(w); }
@@ -101,11 +101,10 @@ protected:
         SetTabStripInputs({FakeNow, nullptr, nullptr});
         SetTabActivityTick(g_now);
 
-        // The find and history bars are not built yet: stand-ins, kept where
-        // the program keeps them.
+        // The history bar is not built yet: a stand-in, kept where the
+        // program keeps it.
         MainWindowState& state = MainWindowMutable();
         state.historyBar = CreateBar(main_, 0, 0);
-        state.findBar = CreateBar(main_, 1999, 330);
         ShowWindow(state.historyBar, SW_SHOW);
         ShowWindow(state.findBar, SW_SHOW);
 
@@ -155,6 +154,45 @@ protected:
     HWND main_ = nullptr;
 };
 
+TEST_F(LayoutTest, BothEditorsStandInTheEditorsPlaceThroughWrapNewPageAndResize) {
+    // Whichever editor the next step shows must already be in its place,
+    // the hidden one too.
+    auto expectBothPlaced = [&](const char* after) {
+        SCOPED_TRACE(after);
+        RECT client = Client();
+        const MainLayout layout = ComputeMainLayout(GatherLayoutInput(client.right, client.bottom));
+        EXPECT_TRUE(Lands(Editors().wrapEditor, layout.editor)) << "wrap editor";
+        EXPECT_TRUE(Lands(Editors().noWrapEditor, layout.editor)) << "no-wrap editor";
+        EXPECT_TRUE(IsWindowVisible(CurrentEditor()));
+        EXPECT_GT(layout.editor.width, 0);
+        EXPECT_GT(layout.editor.height, 0);
+        ExpectChildrenOnTheirRectangles();
+    };
+    expectBothPlaced("start");
+    const struct {
+        const char* what;
+        int command;  // 0: a resize instead
+        int width, height;
+    } steps[] = {
+        {"wrap switch", IDM_FORMAT_WRAP, 0, 0},
+        {"resize", 0, 700, 450},
+        {"wrap switch back", IDM_FORMAT_WRAP, 0, 0},
+        {"new page", IDM_PAGE_NEW, 0, 0},
+        {"wrap switch on the new page", IDM_FORMAT_WRAP, 0, 0},
+        {"larger", 0, 950, 650},
+        {"previous page", IDM_PAGE_PREV, 0, 0},
+        {"new page after the resize", IDM_PAGE_NEW, 0, 0},
+    };
+    for (const auto& step : steps) {
+        if (step.command)
+            SendMessageA(main_, WM_COMMAND, step.command, 0);
+        else
+            SetWindowPos(main_, nullptr, 0, 0, step.width, step.height, SWP_NOZORDER | SWP_NOMOVE);
+        PumpMessages(10);
+        expectBothPlaced(step.what);
+    }
+}
+
 TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     ExpectChildrenOnTheirRectangles();
     const MainWindowState& state = MainWindow();
@@ -166,7 +204,9 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     RECT units = {0, 0, 120, 20};
     MapDialogRect(state.historyBar, &units);
     EXPECT_EQ(in.historyBarWidth, units.right);
-    EXPECT_EQ(in.findBarRowHeight, units.bottom);
+    RECT findUnits = {0, 0, 0, 20};
+    MapDialogRect(state.findBar, &findUnits);
+    EXPECT_EQ(in.findBarRowHeight, findUnits.bottom);
     EXPECT_FALSE(in.findBarNeedsTwoRows);
     EXPECT_EQ(in.toolBarWindowHeight, Height(state.toolBar));
     EXPECT_EQ(in.statusBarWindowHeight, Height(state.statusBar));
