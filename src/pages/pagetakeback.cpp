@@ -1,5 +1,6 @@
 #include "pages/pagetakeback.h"
 
+#include "common/savetemp.h"
 #include "pages/pagenames.h"
 
 #include <algorithm>
@@ -25,20 +26,7 @@ std::string FileNameOf(const Page& page) {
     return name;
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
-
 }  // namespace
-
-bool IsSaveTemporaryName(const std::string& fileName) {
-    const std::string name = LowerCase(fileName);
-    if (name.size() < 2 + 1 + 4 || name.compare(0, 2, "jk") != 0) return false;
-    if (name.compare(name.size() - 4, 4, ".tmp") != 0) return false;
-    const size_t digits = name.size() - 2 - 4;
-    if (digits < 1 || digits > 4) return false;
-    for (size_t i = 2; i < 2 + digits; ++i)
-        if (!IsHexDigit(name[i])) return false;
-    return true;
-}
 
 std::vector<Page> PagesToTakeBack(const std::vector<std::string>& fileNames, const std::vector<Page>& pages,
                                   const NewPageDefaults& defaults) {

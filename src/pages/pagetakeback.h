@@ -8,11 +8,6 @@
 #include <string>
 #include <vector>
 
-// True for the name a page save gives its temporary file ("jk", one to
-// four hex digits, ".tmp", any letter case): the half-written leftover of
-// an interrupted save, never a page of its own.
-bool IsSaveTemporaryName(const std::string& fileName);
-
 // The pages to append for the files in memo\ (plain file names, folders and
 // hidden or system files already left out) that none of `pages` names.
 // A file is named by a page when its name equals the page's file name in
@@ -20,7 +15,7 @@ bool IsSaveTemporaryName(const std::string& fileName);
 // ".txt" becomes a page of the name before it with the extension set; any
 // other name becomes a page of the whole name without it. Files whose page
 // name would not fit the 63 characters of the field or could not be typed
-// as a page name, and save leftovers, stay as they are. The new pages come
+// as a page name, and the temporary files of saves, stay as they are. The new pages come
 // in name order (case-blind), with the defaults for new pages and the next
 // free page numbers.
 std::vector<Page> PagesToTakeBack(const std::vector<std::string>& fileNames, const std::vector<Page>& pages,

@@ -48,8 +48,8 @@ TEST(PagesToTakeBack, BringsBackEveryFileNoPageNamesAndNothingElse) {
         "Beta.TXT",           // any case of the extension
         "notes.log",          // another extension is part of the name
         "plain.txt",          // "plain" names the file without extension only
-        "jk1A2F.tmp",         // a save's leftover
-        "JK7.TMP",
+        "kept.txt.Jotwick-save.tmp",  // a save's leftover
+        "zeta.txt.Jotwick-save.tmp",
         longest + ".txt",     // 63 characters before ".txt": fits
         longest + "x",        // 64 characters: no page name can hold it
         "con.txt",            // a device name
@@ -78,7 +78,7 @@ TEST(PagesToTakeBack, BringsBackEveryFileNoPageNamesAndNothingElse) {
 
 TEST(PagesToTakeBack, AFolderWhosePagesAreAllListedGivesNothing) {
     const std::vector<Page> pages = {NamedPage(1, "a", 1), NamedPage(2, "b", 0)};
-    EXPECT_TRUE(PagesToTakeBack({"a.txt", "B", "jk0.tmp"}, pages, Defaults()).empty());
+    EXPECT_TRUE(PagesToTakeBack({"a.txt", "B", "b.Jotwick-save.tmp"}, pages, Defaults()).empty());
     EXPECT_TRUE(PagesToTakeBack({}, {}, Defaults()).empty());
 }
 
@@ -90,19 +90,6 @@ TEST(PagesToTakeBack, AnEmptyListTakesBackEveryPageFileFromNumberOne) {
     EXPECT_STREQ(taken[2].pageName, "c");
     EXPECT_EQ(taken[0].pageNumber, 1u);
     EXPECT_EQ(taken[2].pageNumber, 3u);
-}
-
-TEST(IsSaveTemporaryName, MatchesOnlyTheSavesOwnPattern) {
-    struct Case {
-        const char* name;
-        bool leftover;
-    };
-    const Case cases[] = {
-        {"jk1.tmp", true},   {"JKFFFF.TMP", true}, {"jkabcd.tmp", true}, {"jk0A.Tmp", true},
-        {"jk.tmp", false},   {"jk12345.tmp", false}, {"jkxyz.tmp", false}, {"jk12.txt", false},
-        {"ajk12.tmp", false}, {"jk12.tmp.txt", false}, {"notes.tmp", false}, {"", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(IsSaveTemporaryName(c.name), c.leftover) << c.name;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         for (const char* name : {"alpha", "beta", "gamma", "notes"})
             folder.WriteFile(std::string("memo\\") + name + ".txt", std::string("text of ") + name);
-        folder.WriteFile("memo\\jk1F.tmp", "half a save");
+        folder.WriteFile("memo\\beta.txt.Jotwick-save.tmp", "half a save");
         CreateDirectoryA(folder.File("memo\\sub").c_str(), nullptr);
     }
     void Start() {
@@ -144,7 +144,6 @@ TEST_F(DamagedSettings, ACutFileIsToldOnceKeptAndItsLostPagesComeBack) {
         EXPECT_EQ(boxes.Boxes().size(), seen + 1) << "a whole file is quiet";
         EXPECT_EQ(PageNames(), c.pages);
         Exit();
-        EXPECT_TRUE(folder.Exists("memo\\jk1F.tmp"));
         EXPECT_TRUE(folder.Exists("memo\\sub"));
     }
 }
