@@ -78,6 +78,8 @@ enum MessageId : int {
     IDS_ERROR_InvalidTabPosition = 72,
     IDS_ERROR_InvalidINIFormat = 73,
     IDS_ERROR_CantLaunchBrowser = 74,
+    IDS_TextFileFilter = 75,
+    IDS_AllFileFilter = 76,
 };
 
-constexpr int kMessageCount = 75;
+constexpr int kMessageCount = 77;

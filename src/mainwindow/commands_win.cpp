@@ -6,6 +6,8 @@
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
+#include "pages/jumptoline_win.h"
+#include "pages/outsidefiles_win.h"
 #include "pages/pagefile_win.h"
 #include "pages/pagenav_win.h"
 #include "pages/pagestore_win.h"
@@ -74,7 +76,9 @@ void OnCommand(HWND hwnd, int id) {
     case kNewPageButtonId: NewPage(); break;
     case kPageListButtonId: ShowPageMenuAtCursor(); break;
     case IDM_FILE_NEW: ClearPage(hwnd); break;
+    case IDM_FILE_OPEN: OpenFileIntoPage(hwnd); break;
     case IDM_FILE_SAVE: SaveCurrentPage(); break;
+    case IDM_FILE_SAVEAS: SavePageAs(hwnd, CurrentEditor()); break;
     case IDM_FILE_RELOAD: break;
     case IDM_FILE_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); break;
     case IDM_FILE_EXIT: ExitProgram(hwnd); break;
@@ -84,6 +88,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_EDIT_COPY: SendToEditorAndRefresh(WM_COPY); break;
     case IDM_EDIT_PASTE: SendToEditor(WM_PASTE); break;
     case IDM_EDIT_DELETE: SendToEditor(WM_CLEAR); break;
+    case IDM_EDIT_JUMPTOLINE: JumpToLine(hwnd, CurrentEditor()); break;
     case IDM_EDIT_WEBSEARCH1:
     case IDM_EDIT_WEBSEARCH2:
     case IDM_EDIT_WEBSEARCH3:

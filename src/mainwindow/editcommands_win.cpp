@@ -5,6 +5,7 @@
 #include "editor/richedit_win.h"
 #include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
+#include "pages/outsidefiles_win.h"
 #include "pages/pagestore_win.h"
 #include "settings/options.h"
 #include "settings/records_win.h"
@@ -19,14 +20,29 @@ constexpr DWORD kLocaleFlags = LOCALE_NOUSEROVERRIDE;
 
 }  // namespace
 
+namespace {
+
+// With text in the page and the question option on, the user is asked
+// before the text goes; anything but Yes keeps it.
+bool MayReplaceText(HWND owner, HWND editor) {
+    return GetWindowTextLengthA(editor) == 0 || AppOptions().showDialogFileNew == 0 ||
+           ShowMessage(owner, MessageText(IDS_WARNING_ClearMemo), MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+}  // namespace
+
 void ClearPage(HWND owner) {
     HWND editor = CurrentEditor();
-    if (!editor) return;
-    if (GetWindowTextLengthA(editor) > 0 && AppOptions().showDialogFileNew != 0 &&
-        ShowMessage(owner, MessageText(IDS_WARNING_ClearMemo), MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
+    if (!editor || !MayReplaceText(owner, editor)) return;
     SelectAllAndAutoCopy();
     SendToEditor(WM_CLEAR);
+    AutoCopySelection();
+}
+
+void OpenFileIntoPage(HWND owner) {
+    HWND editor = CurrentEditor();
+    if (!editor || !MayReplaceText(owner, editor)) return;
+    OpenIntoPage(owner, editor);
     AutoCopySelection();
 }
 
