@@ -12,7 +12,7 @@ set(JOTWICK_WIN_LIBS comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid gdi32
 # ctest runs the Windows test programs through this wrapper (see the script).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 
-set(JOTWICK_ENTRY ${CMAKE_SOURCE_DIR}/src/shell/winmain_win.cpp)
+set(JOTWICK_ENTRY ${CMAKE_SOURCE_DIR}/src/mainwindow/winmain_win.cpp)
 set(JOTWICK_LIB_SOURCES ${JOTWICK_ALL_SOURCES})
 list(REMOVE_ITEM JOTWICK_LIB_SOURCES ${JOTWICK_ENTRY})
 add_library(jotwick_core STATIC ${JOTWICK_LIB_SOURCES})
@@ -112,3 +112,6 @@ foreach(src ${BENCH_SOURCES})
   target_link_libraries(bench_${name} PRIVATE test_support)
   add_dependencies(bench_${name} Jotwick)
 endforeach()
+
+# The rooms of src/ include one another in one direction only.
+add_test(NAME include_direction COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/check-includes.sh ${CMAKE_SOURCE_DIR}/src)

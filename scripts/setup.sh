@@ -3,6 +3,10 @@
 # Idempotent: installs only what is missing.
 set -euo pipefail
 
+# fonts-wine is only a recommendation of Wine, which --no-install-recommends
+# leaves out: without it there is no Tahoma (the user-interface font falls
+# back to a host face the font dialog does not list) and no Marlett (the
+# caption buttons show as letters).
 PACKAGES=(wine wine32:i386 wine64 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
           googletest cmake ninja-build clang libclang-rt-14-dev
           xvfb xauth xdotool x11-apps imagemagick xclip procps fonts-wine)

@@ -7,6 +7,9 @@ BUILD_DIR="$ROOT/build"
 # build.sh first runs setup.sh, which installs what is missing (apt-get).
 "$ROOT/scripts/build.sh" "$BUILD_DIR"
 source "$ROOT/scripts/wine-env.sh"
+# Times shown by the program (file times, date and time) must not depend on
+# where the machine stands.
+export TZ=UTC
 start_display
 cleanup() { wineserver -k >/dev/null 2>&1 || true; stop_display; }
 trap cleanup EXIT

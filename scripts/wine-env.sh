@@ -34,17 +34,21 @@ stop_display() {
 # Creates the prefix once. Every top-level window lives in Wine's virtual
 # desktop: on a bare X server each closed window costs about two seconds.
 ensure_prefix() {
-  if [ -f "$WINEPREFIX/.jotwick-ready-3" ]; then return; fi
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-  # Debian's Wine keeps its own TrueType fonts (Tahoma, Marlett for the caption
-  # buttons) outside the prefix, where the prefix does not find them.
-  if [ -d /usr/share/wine/fonts ]; then
-    cp -f /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  if [ ! -f "$WINEPREFIX/.jotwick-ready-3" ]; then
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.jotwick-ready-3"
   fi
-  wineserver -w
-  touch "$WINEPREFIX/.jotwick-ready-3"
+  # Debian's Wine keeps its own TrueType fonts (Tahoma, Marlett for the caption
+  # buttons) outside the prefix, where the prefix does not find them. Checked
+  # every time: fonts-wine may arrive after the prefix was made.
+  local font fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  for font in /usr/share/wine/fonts/*.ttf; do
+    [ -f "$font" ] || continue
+    [ -f "$fonts/${font##*/}" ] || cp -f "$font" "$fonts/" 2>/dev/null || true
+  done
 }

@@ -3,7 +3,7 @@
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
 #include "configfiles/shortcuts_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <shlwapi.h>
 

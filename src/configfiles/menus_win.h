@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "configfiles/menufile.h"
-#include "mainwindow/commandstates.h"
+#include "configfiles/commandstates.h"
 
 struct MenuHandles {
     HMENU menuBar = nullptr;           // menubar.txt

@@ -78,8 +78,9 @@ enum MessageId : int {
     IDS_ERROR_InvalidTabPosition = 72,
     IDS_ERROR_InvalidINIFormat = 73,
     IDS_ERROR_CantLaunchBrowser = 74,
-    IDS_TextFileFilter = 75,
-    IDS_AllFileFilter = 76,
+    IDS_WARNING_PageTooLarge = 75,
+    IDS_TextFileFilter = 76,
+    IDS_AllFileFilter = 77,
 };
 
-constexpr int kMessageCount = 77;
+constexpr int kMessageCount = 78;

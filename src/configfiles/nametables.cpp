@@ -83,6 +83,7 @@ const NameRow kMessageKeys[] = {
     {"IDS_ERROR_InvalidTabPosition", IDS_ERROR_InvalidTabPosition},
     {"IDS_ERROR_InvalidINIFormat", IDS_ERROR_InvalidINIFormat},
     {"IDS_ERROR_CantLaunchBrowser", IDS_ERROR_CantLaunchBrowser},
+    {"IDS_WARNING_PageTooLarge", IDS_WARNING_PageTooLarge},
     {"IDS_TextFileFilter", IDS_TextFileFilter},
     {"IDS_AllFileFilter", IDS_AllFileFilter},
 };

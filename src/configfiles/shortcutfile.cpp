@@ -51,7 +51,7 @@ bool ShortcutTable::HasAccelerator(int id) const {
     return false;
 }
 
-void ParseKeySpec(KeyBinding& entry, const char* text, CharToVirtualKey charToKey, const NameReporter& report) {
+void ParseKeyCombination(KeyBinding& entry, const char* text, CharToVirtualKey charToKey, const NameReporter& report) {
     if (text[0] == '\0') return;
     entry.flags = kAccelVirtKey | kAccelNoInvert;
     const char* cursor = text;
@@ -95,7 +95,7 @@ ShortcutTable ParseShortcutFile(const char* buffer, CharToVirtualKey charToKey, 
                     command = kUnknownCommandId;
                 }
             } else {
-                ParseKeySpec(entry, text, charToKey, report);
+                ParseKeyCombination(entry, text, charToKey, report);
                 if (text[0] != '\0') std::memcpy(keyText, text, std::strlen(text) + 1);
             }
         }

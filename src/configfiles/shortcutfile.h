@@ -54,7 +54,7 @@ struct ShortcutTable {
 // Reads a key text such as "ctrl+shift+s" into the entry. Empty text changes
 // nothing; any other text sets FVIRTKEY | FNOINVERT, adds a flag per
 // modifier and takes the last key it names (a key name or one character).
-void ParseKeySpec(KeyBinding& entry, const char* text, CharToVirtualKey charToKey, const NameReporter& report);
+void ParseKeyCombination(KeyBinding& entry, const char* text, CharToVirtualKey charToKey, const NameReporter& report);
 
 // Parses the whole text of shortcut.txt (NUL-terminated).
 ShortcutTable ParseShortcutFile(const char* buffer, CharToVirtualKey charToKey, const NameReporter& report);

@@ -2,7 +2,6 @@
 
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
-#include "mainwindow/mainwindow_win.h"
 
 #include <vector>
 
@@ -27,7 +26,7 @@ UINT HotkeyModifiers(BYTE flags) {
 
 }  // namespace
 
-void LoadShortcuts(HWND mainWindow) {
+HACCEL LoadShortcuts(HWND mainWindow) {
     char path[MAX_PATH];
     ConfigFilePath(path, "shortcut.txt");
     UniqueHeapBlock buffer = ReadWholeFile(path);
@@ -42,7 +41,6 @@ void LoadShortcuts(HWND mainWindow) {
     for (const KeyBinding& b : g_shortcuts.table.accelerators) entries.push_back({b.flags, b.key, b.command});
     if (!entries.empty())
         g_shortcuts.accelerators = CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size()));
-    MainWindowMutable().accelerators = g_shortcuts.accelerators;
 
     // Every hotkey line's combination stays registered, and all of them run
     // the one hotkey command. Windows keeps several registrations under one
@@ -52,6 +50,7 @@ void LoadShortcuts(HWND mainWindow) {
     int id = kHotkeyId;
     for (const KeyBinding& b : g_shortcuts.table.hotkeys)
         RegisterHotKey(mainWindow, id++, HotkeyModifiers(b.flags), b.key);
+    return g_shortcuts.accelerators;
 }
 
 const ShortcutTable& Shortcuts() { return g_shortcuts.table; }

@@ -9,10 +9,10 @@
 constexpr int kHotkeyId = 1000;
 
 // Reads shortcut.txt (a missing file counts as an empty one), builds the
-// accelerator table into MainWindowState::accelerators, keeps the key texts
-// and registers the hotkeys for the main window. Run before the menus are
+// accelerator table and returns it (none for no shortcut; it stays owned
+// here), keeps the key texts and registers the hotkeys for the main window. Run before the menus are
 // built: their labels carry the key texts.
-void LoadShortcuts(HWND mainWindow);
+HACCEL LoadShortcuts(HWND mainWindow);
 
 // What was read, for the menus.
 const ShortcutTable& Shortcuts();

@@ -3,8 +3,8 @@
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
 #include "configfiles/toolbarfile.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ HWND LoadToolBar(HWND mainWindow) {
     static_assert(sizeof(TBBUTTON) == 20, "the toolbar expects 32-bit TBBUTTON records");
     HWND toolBar = CreateToolbarEx(mainWindow, WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_TOOLTIPS, kToolBarId, 0,
                                    nullptr, 0, nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
-    MainWindowMutable().toolBar = toolBar;
     g_toolBar = ToolBarState();
     if (!toolBar) return nullptr;
     SetWindowLongA(toolBar, GWL_STYLE, GetWindowLongA(toolBar, GWL_STYLE) | TBSTYLE_FLAT);

@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-// Creates the toolbar (control id 7000) as a child of the main window, keeps
-// it in MainWindowState::toolBar and adds the buttons of toolbar.txt (a
+// Creates the toolbar (control id 7000) as a child of the main window and
+// adds the buttons of toolbar.txt (a
 // missing file gives a toolbar without buttons). Run after LoadMenus.
 HWND LoadToolBar(HWND mainWindow);
 

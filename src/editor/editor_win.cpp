@@ -1,14 +1,11 @@
 #include "editor/editor_win.h"
 
-#include "pages/pagenames.h"
-#include "pages/pagestore_win.h"
-#include "settings/options.h"
-
+#include "common/options.h"
 #include "configfiles/catalogue_win.h"
 #include "editor/richedit_win.h"
 #include "editor/richstream_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
 
 #include <commdlg.h>
 
@@ -20,7 +17,7 @@ namespace {
 EditorState g_editor;
 CarryBufferAllocator g_carryAllocator = nullptr;
 
-constexpr LONG kTextLimit = 0xFFFFFF;
+constexpr LONG kTextLimit = kEditorTextLimit;
 constexpr int kLeftMargin = 6;
 constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
 
@@ -99,9 +96,14 @@ void* AllocateCarryBuffer(SIZE_T size) {
     return VirtualAlloc(nullptr, size, MEM_COMMIT, PAGE_READWRITE);
 }
 
-// The text of an editor on its way to the other one.
+// The text of an editor on its way to the other one, as the editor streams
+// it out: every byte, NUL included (the window text stops at the first NUL,
+// and so would a page carried through it). The buffer comes from the carry
+// allocator and grows by doubling.
 struct CarriedText {
     char* text = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
     CHARRANGE selection = {0, 0};
     bool modified = false;
     ~CarriedText() {
@@ -109,22 +111,44 @@ struct CarriedText {
     }
 };
 
+bool AppendCarried(void* context, const char* data, std::size_t size) {
+    CarriedText* carried = static_cast<CarriedText*>(context);
+    if (size > carried->capacity - carried->size) {
+        std::size_t capacity = carried->capacity;
+        while (capacity - carried->size < size) {
+            if (capacity > (static_cast<std::size_t>(-1) >> 2)) return false;
+            capacity *= 2;
+        }
+        char* grown = static_cast<char*>(AllocateCarryBuffer(capacity));
+        if (!grown) return false;
+        std::memcpy(grown, carried->text, carried->size);
+        VirtualFree(carried->text, 0, MEM_RELEASE);
+        carried->text = grown;
+        carried->capacity = capacity;
+    }
+    std::memcpy(carried->text + carried->size, data, size);
+    carried->size += size;
+    return true;
+}
+
 bool TakeText(HWND editor, CarriedText& carried) {
     carried.modified = RichEdit_GetModify(editor);
     carried.selection = RichEdit_GetSel(editor);
-    SIZE_T size = static_cast<SIZE_T>(GetWindowTextLengthA(editor)) + 1;
-    carried.text = static_cast<char*>(AllocateCarryBuffer(size));
+    // The text's length in bytes with CR LF line ends is what the stream
+    // gives; a wrong guess only costs a regrowth.
+    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
+    LRESULT length = SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0);
+    carried.capacity = (length > 0 ? static_cast<std::size_t>(length) : 0) + 4096;
+    carried.text = static_cast<char*>(AllocateCarryBuffer(carried.capacity));
     if (!carried.text) return false;
-    RichEdit_SetSel(editor, 0, -1);
-    RichEdit_GetSelText(editor, carried.text);
-    return true;
+    return StreamOutToSink(editor, SF_TEXT, AppendCarried, &carried);
 }
 
 void ReportNoMemoryForSwitch() {
     char system[256] = {};
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0,
                    system, sizeof system, nullptr);
-    ShowMessage(MainWindow().hwnd, FormatMessageText("SwitchWrap:%s", system), MB_ICONERROR);
+    ShowMessage(g_editor.owner, FormatMessageText("SwitchWrap:%s", system), MB_ICONERROR);
 }
 
 void ShowAndFocus(HWND editor) {
@@ -164,8 +188,10 @@ HWND CurrentEditor() { return g_editor.current; }
 
 void SetCarryBufferAllocator(CarryBufferAllocator allocator) { g_carryAllocator = allocator; }
 
-bool CreateEditors(HWND mainWindow) {
+bool CreateEditors(HWND mainWindow, const EditorHost& host) {
     g_editor = EditorState();
+    g_editor.owner = mainWindow;
+    g_editor.host = host;
     g_editor.wrapEditor = CreateEditor(mainWindow, kWrapEditorStyle, kWrapEditorId);
     g_editor.noWrapEditor = CreateEditor(mainWindow, kNoWrapEditorStyle, kNoWrapEditorId);
     if (!g_editor.wrapEditor || !g_editor.noWrapEditor) {
@@ -198,11 +224,13 @@ void SwitchWrap(bool wrap, bool carryText) {
     ResetEditor(g_editor.wrapEditor);
     ResetEditor(g_editor.noWrapEditor);
     if (carryText) {
-        RichEdit_ReplaceSel(g_editor.current, carried.text, false);
+        StreamInFromMemory(g_editor.current, SF_TEXT, carried.text, carried.size);
+        // The carried text is the page's, not an edit to undo.
+        SendMessageA(g_editor.current, EM_EMPTYUNDOBUFFER, 0, 0);
         RichEdit_SetSel(g_editor.current, carried.selection);
         RichEdit_SetModify(g_editor.current, carried.modified);
     }
-    RelayoutMainWindow();
+    if (g_editor.host.relayout) g_editor.host.relayout();
     ShowAndFocus(g_editor.current);
 }
 
@@ -333,7 +361,7 @@ bool SelectionHoldsText(HWND editor) {
 }
 
 void AutoCopySelection() {
-    if (!AutoCopyApplies(AppOptions().autoCopyMode, IsCurrentPageReadOnly())) return;
+    if (!AutoCopyApplies(AppOptions().autoCopyMode, g_editor.host.pageReadOnly && g_editor.host.pageReadOnly())) return;
     if (SelectionHoldsText(g_editor.current)) SendMessageA(g_editor.current, WM_COPY, 0, 0);
 }
 

@@ -5,7 +5,17 @@
 
 #include "editor/editorcalc.h"
 
+// What the editors ask of the window they live in, given at creation: a new
+// layout after the current control changed, and whether the page shown is
+// read-only (auto-copy depends on it).
+struct EditorHost {
+    void (*relayout)() = nullptr;
+    bool (*pageReadOnly)() = nullptr;
+};
+
 struct EditorState {
+    HWND owner = nullptr;  // the main window: parent of both, owner of their boxes
+    EditorHost host;
     HWND wrapEditor = nullptr;
     HWND noWrapEditor = nullptr;
     HWND current = nullptr;
@@ -25,6 +35,10 @@ struct EditorState {
     LOGFONTA pageFont = {};
 };
 
+// The characters each control holds as it is set up (EM_EXLIMITTEXT). A page
+// loader may raise it for a file that is larger, so nothing of it is cut.
+constexpr LONG kEditorTextLimit = 0xFFFFFF;
+
 const EditorState& Editors();
 EditorState& EditorsMutable();
 HWND CurrentEditor();
@@ -32,7 +46,7 @@ HWND CurrentEditor();
 // Creates both controls hidden at zero size on the main window and sets them
 // up; the wrap editor becomes current and is shown. False (after an error
 // box) when a control cannot be created.
-bool CreateEditors(HWND mainWindow);
+bool CreateEditors(HWND mainWindow, const EditorHost& host);
 
 // Gives both controls back their stock window procedures (before the main
 // window is destroyed).

@@ -94,3 +94,9 @@ bool UsesLegacyWheelMessage(unsigned long version) {
     unsigned versionWord = version & 0xFFFFU;
     return nineX ? versionWord == 4 : versionWord == 3;
 }
+
+bool AutoCopyApplies(int autoCopyMode, bool currentPageReadOnly) {
+    if (autoCopyMode == 2) return true;
+    if (autoCopyMode == 1) return currentPageReadOnly;
+    return false;
+}

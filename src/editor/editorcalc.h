@@ -70,3 +70,8 @@ void FormatCaretPosition(char* buffer, std::size_t size, RowCol position, const 
 // "MSWHEEL_ROLLMSG" instead of WM_MOUSEWHEEL, by GetVersion's result:
 // Windows 95 (9x family, version word 4) and NT 3.x.
 bool UsesLegacyWheelMessage(unsigned long version);
+
+// Whether a selection is copied to the clipboard automatically: mode 2
+// (IDM_TOOL_AC_ALWAYS) always, mode 1 (IDM_TOOL_AC_READONLY) on a read-only
+// page only, mode 0 or any other value never.
+bool AutoCopyApplies(int autoCopyMode, bool currentPageReadOnly);

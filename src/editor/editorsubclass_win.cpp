@@ -1,12 +1,11 @@
 // The subclass of both editors: page switching by right button plus wheel,
 // three lines per wheel notch, the scroll thumb snapped to whole lines, and
-// auto-copy after a mouse or Shift selection.
+// auto-copy after a mouse or Shift selection, and paste as plain text.
 #include "editor/editor_win.h"
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
 #include "editor/richedit_win.h"
-#include "mainwindow/mainwindow_win.h"
 
 namespace {
 
@@ -62,13 +61,30 @@ LRESULT RightButtonWheel(WPARAM wParam) {
     int steps = PageStepsFromWheel(static_cast<short>(HIWORD(wParam)));
     if (steps == 0) return 0;
     EditorsMutable().swallowRightButtonUp = true;
-    SendMessageA(MainWindow().hwnd, WM_COMMAND, steps > 0 ? IDM_PAGE_PREV : IDM_PAGE_NEXT, 0);
+    SendMessageA(Editors().owner, WM_COMMAND, steps > 0 ? IDM_PAGE_PREV : IDM_PAGE_NEXT, 0);
     return 0;
+}
+
+// A page has one font; the rich text another program puts on the clipboard
+// would bring its fonts along. Every paste takes the plain text, which
+// takes the format at the caret: the page's.
+void PastePlainText(HWND editor) {
+    if (GetWindowLongA(editor, GWL_STYLE) & ES_READONLY) return;
+    SendMessageA(editor, EM_PASTESPECIAL, CF_TEXT, 0);
+}
+
+// The keys with which the rich edit pastes by itself: Ctrl+V, Shift+Insert.
+bool IsPasteKey(WPARAM key) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    if (alt) return false;
+    return (key == 'V' && ctrl && !shift) || (key == VK_INSERT && shift && !ctrl);
 }
 
 // A window that is neither editor has no stock procedure to go back to.
 [[noreturn]] void ForeignWindow() {
-    ShowMessage(MainWindow().hwnd, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
+    ShowMessage(Editors().owner, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
     ExitProcess(static_cast<UINT>(-1));
 }
 
@@ -103,6 +119,15 @@ LRESULT CALLBACK EditorSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
         break;
     case WM_KEYUP:
         if (wParam == VK_SHIFT) AutoCopySelection();
+        break;
+    case WM_PASTE:
+        PastePlainText(hwnd);
+        return 0;
+    case WM_KEYDOWN:
+        if (IsPasteKey(wParam)) {
+            PastePlainText(hwnd);
+            return 0;
+        }
         break;
     case WM_VSCROLL:
         wParam = SnapThumb(wParam);

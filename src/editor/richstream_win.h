@@ -1,13 +1,13 @@
 // Streaming text into and out of a rich edit control, from and to memory or
 // through a caller's source and sink. Every stream-in goes through the
-// CR-safe chunking of editor/streamchunk.h.
+// CR-safe chunking of common/streamchunk.h.
 #pragma once
 #include <windows.h>
 
 #include <cstddef>
 
-#include "editor/streamchunk.h"
-#include "shell/handles_win.h"
+#include "common/streamchunk.h"
+#include "common/handles_win.h"
 
 // Replaces the control's text (or, with SFF_SELECTION in format, the
 // selection) with size bytes of data; format is SF_TEXT or SF_RTF plus flags.

@@ -2,8 +2,8 @@
 
 #include "configfiles/catalogue_win.h"
 #include "editor/editor_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
 
 #include <commctrl.h>
 
@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kCaretPart = 3;
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | 0x10;
+
+struct StatusBarState {
+    HWND hwnd = nullptr;
+};
+
+StatusBarState g_bar;
 
 }  // namespace
 
@@ -20,12 +26,12 @@ HWND CreateStatusBar(HWND mainWindow) {
     HWND bar = CreateWindowExA(0, STATUSCLASSNAMEA, "", kStatusBarStyle, 0, 0, 0, 0, mainWindow,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), Shell().instance, nullptr);
     if (bar) SendMessageA(bar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
-    MainWindowMutable().statusBar = bar;
+    g_bar.hwnd = bar;
     return bar;
 }
 
 int StatusBarHeight() {
-    HWND bar = MainWindow().statusBar;
+    HWND bar = g_bar.hwnd;
     // The bar's own visibility: the main window may still be hidden.
     if (!bar || !(GetWindowLongA(bar, GWL_STYLE) & WS_VISIBLE)) return 0;
     RECT rc;
@@ -36,10 +42,10 @@ int StatusBarHeight() {
 void SetStatusBarParts(int clientWidth) {
     int edges[kStatusBarParts];
     StatusBarPartEdges(clientWidth, StatusBarHeight(), edges);
-    StatusBar_SetParts(MainWindow().statusBar, kStatusBarParts, edges);
+    StatusBar_SetParts(g_bar.hwnd, kStatusBarParts, edges);
 }
 
-void SetStatusBarText(int part, const char* text) { StatusBar_SetText(MainWindow().statusBar, part, text); }
+void SetStatusBarText(int part, const char* text) { StatusBar_SetText(g_bar.hwnd, part, text); }
 
 void ShowCaretPosition() {
     char text[256];

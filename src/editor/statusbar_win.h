@@ -1,6 +1,6 @@
 // The status bar at the bottom of the main window (control id 7002): file
 // times of the current page in parts 1 and 2, the caret's row and column in
-// part 3. Its handle is the main window's statusBar.
+// part 3. The main window keeps the handle that CreateStatusBar returns.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>

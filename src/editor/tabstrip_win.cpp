@@ -1,13 +1,11 @@
 #include "editor/tabstrip_win.h"
 
-#include "pages/pagestore_win.h"
-#include "settings/options.h"
-
+#include "common/handles_win.h"
+#include "common/options.h"
+#include "common/shellstate_win.h"
+#include "common/windowids.h"
 #include "configfiles/commands.h"
 #include "editor/tabstrip.h"
-#include "mainwindow/layout_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
 
 #include <commctrl.h>
 
@@ -16,7 +14,9 @@ namespace {
 struct TabStripState {
     HWND hwnd = nullptr;
     WNDPROC stockProc = nullptr;
-    HFONT font = nullptr;
+    UniqueGdiObject font;
+    TabStripEvents events;
+    DWORD activityTick = 0;  // TabActivityTick
     UINT oldWheelMessage = 0;  // registered only on systems that need it
 
     bool dragging = false;
@@ -108,7 +108,7 @@ void EndDrag() {
     ReleaseCapture();
 }
 
-// The item (text and page record) leaves its place and is inserted at the
+// The item leaves its place and is inserted at the
 // drop target's index. Moving right, the tabs behind the source have shifted
 // left by one, so the tab lands just behind the target; moving left, just in
 // front of it. The same page stays current: TCM_SETCURSEL sends no
@@ -116,16 +116,18 @@ void EndDrag() {
 void MoveTab(int source, int target) {
     char text[256] = {};
     TCITEMA item = {};
-    item.mask = TCIF_TEXT | TCIF_PARAM;
+    item.mask = TCIF_TEXT;
     item.pszText = text;
     item.cchTextMax = sizeof text;
     if (!SendMessageA(g_strip.hwnd, TCM_GETITEMA, source, reinterpret_cast<LPARAM>(&item))) return;
     if (!SendMessageA(g_strip.hwnd, TCM_DELETEITEM, source, 0)) return;
     int at = static_cast<int>(SendMessageA(g_strip.hwnd, TCM_INSERTITEMA, target, reinterpret_cast<LPARAM>(&item)));
-    // The item carries its page: if it cannot go to its new place, it goes
-    // back to its old one rather than vanish from the page list.
+    // The item stands for a page: if it cannot go to its new place, it goes
+    // back to its old one rather than vanish from the strip.
     if (at < 0) at = static_cast<int>(SendMessageA(g_strip.hwnd, TCM_INSERTITEMA, source, reinterpret_cast<LPARAM>(&item)));
     if (at >= 0) SendMessageA(g_strip.hwnd, TCM_SETCURSEL, at, 0);
+    // The page list follows what the strip shows.
+    if (at >= 0 && at != source && g_strip.events.moved) g_strip.events.moved(source, at);
 }
 
 void OnMouseMove() {
@@ -189,14 +191,14 @@ LRESULT CALLBACK TabStripProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_SETFOCUS: {
         // Typing always goes to the page: the strip never keeps the focus.
-        if (HWND editor = CurrentEditorForLayout()) SetFocus(editor);
+        if (HWND target = g_strip.events.focusTarget ? g_strip.events.focusTarget() : nullptr) SetFocus(target);
         return 0;
     }
     case WM_MOUSEMOVE: OnMouseMove(); break;
     case WM_TIMER: OnDragTimer(); break;
     case WM_LBUTTONDOWN: OnLeftDown(); break;
     case WM_LBUTTONUP: OnLeftUp(); break;
-    case WM_LBUTTONDBLCLK: SendMessageA(MainWindow().hwnd, WM_COMMAND, IDM_PAGE_CONFIG, 0); break;
+    case WM_LBUTTONDBLCLK: SendMessageA(GetParent(hwnd), WM_COMMAND, IDM_PAGE_CONFIG, 0); break;
     case WM_RBUTTONDOWN: OnRightDown(hwnd, wParam, lParam); break;
     case WM_PAINT: return OnPaint(hwnd, wParam, lParam);
     }
@@ -212,23 +214,25 @@ void SetTabStripInputs(const TabStripInputs& inputs) {
     g_inputs.cursorPos = inputs.cursorPos ? inputs.cursorPos : DefaultCursorPos;
 }
 
-HWND CreateTabStrip(HWND parent) {
+HWND CreateTabStrip(HWND parent, const TabStripEvents& events) {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
     g_strip = TabStripState();
     HWND hwnd = CreateWindowExA(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabStripId)), Shell().instance,
                                 nullptr);
-    MainWindowMutable().tabStrip = hwnd;
     if (!hwnd) return nullptr;
     g_strip.hwnd = hwnd;
+    g_strip.events = events;
+    g_strip.activityTick = GetTickCount();
     g_strip.oldWheelMessage = RegisterOldWheelMessage();
-    g_strip.stockProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TabStripProc)));
+    // Subclassed the way the editors are.
+    g_strip.stockProc = reinterpret_cast<WNDPROC>(GetWindowLongA(hwnd, GWL_WNDPROC));
+    SetWindowLongA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(TabStripProc));
     LOGFONTA logFont = {};
     if (SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof logFont, &logFont, 0))
-        g_strip.font = CreateFontIndirectA(&logFont);
-    if (g_strip.font) SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(g_strip.font), FALSE);
+        g_strip.font.reset(CreateFontIndirectA(&logFont));
+    if (g_strip.font) SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(g_strip.font.get()), FALSE);
     return hwnd;
 }
 
@@ -236,16 +240,19 @@ void RestoreTabStripProcedure() {
     if (!g_strip.hwnd) return;
     if (g_strip.dragging) EndDrag();
     if (g_strip.stockProc)
-        SetWindowLongPtrA(g_strip.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_strip.stockProc));
+        SetWindowLongA(g_strip.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(g_strip.stockProc));
     g_strip.stockProc = nullptr;
     if (g_strip.font) {
         SendMessageA(g_strip.hwnd, WM_SETFONT, 0, FALSE);
-        DeleteObject(g_strip.font);
-        g_strip.font = nullptr;
+        g_strip.font.reset();
     }
 }
 
-void NoteTabActivity() { MainWindowMutable().tabActivityTick = Now(); }
+void NoteTabActivity() { g_strip.activityTick = Now(); }
+
+DWORD TabActivityTick() { return g_strip.activityTick; }
+
+void SetTabActivityTick(DWORD tick) { g_strip.activityTick = tick; }
 
 int TabUnderCursor() {
     if (!g_strip.hwnd) return -1;
@@ -260,7 +267,7 @@ int TabStripHeight() {
     TabRowHeightInput in;
     in.showTabOption = AppOptions().showTab != 0;
     in.now = Now();
-    in.lastActivity = MainWindow().tabActivityTick;
+    in.lastActivity = g_strip.activityTick;
     in.edgeY = GetSystemMetrics(SM_CYEDGE);
     RECT item = {};
     in.hasItem = g_strip.hwnd && GetItemRect(0, &item);
@@ -290,14 +297,40 @@ void ScrollTabIntoView() {
     SendMessageA(arrows, WM_LBUTTONUP, 0, forward);
 }
 
-LRESULT OnTabStripNotify(const NMHDR* header) {
-    switch (header->code) {
-    // Leaving a page saves it; a failed save refuses the change.
-    case TCN_SELCHANGING: return LeaveCurrentPage() ? 1 : 0;
-    // Entering the newly selected page loads it.
-    case TCN_SELCHANGE: EnterCurrentPage(); return 0;
-    }
-    return 0;
+bool TabDragInProgress() { return g_strip.dragging; }
+
+int Tab_GetCount(HWND strip) { return static_cast<int>(SendMessageA(strip, TCM_GETITEMCOUNT, 0, 0)); }
+
+int Tab_GetCurSel(HWND strip) { return static_cast<int>(SendMessageA(strip, TCM_GETCURSEL, 0, 0)); }
+
+void Tab_SetCurSel(HWND strip, int index) { SendMessageA(strip, TCM_SETCURSEL, index, 0); }
+
+bool Tab_InsertItem(HWND strip, int index, const char* text) {
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>(text);
+    return SendMessageA(strip, TCM_INSERTITEMA, index, reinterpret_cast<LPARAM>(&item)) >= 0;
 }
 
-bool TabDragInProgress() { return g_strip.dragging; }
+void Tab_DeleteItem(HWND strip, int index) { SendMessageA(strip, TCM_DELETEITEM, index, 0); }
+
+void Tab_SetItemText(HWND strip, int index, const char* text) {
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>(text);
+    SendMessageA(strip, TCM_SETITEMA, index, reinterpret_cast<LPARAM>(&item));
+}
+
+// The tab control measures every tab's text again on each insertion, so a
+// thousand pages cost a million measurements (1.4 s under Wine). While the
+// tabs go in, fixed widths spare the measuring and nothing is drawn; one
+// measurement of all follows (the font set again).
+void InsertTabs(HWND strip, int at, const char* const* texts, int count) {
+    LONG style = GetWindowLongA(strip, GWL_STYLE);
+    SendMessageA(strip, WM_SETREDRAW, FALSE, 0);
+    SetWindowLongA(strip, GWL_STYLE, style | TCS_FIXEDWIDTH);
+    for (int i = 0; i < count; ++i) Tab_InsertItem(strip, at + i, texts[i]);
+    SetWindowLongA(strip, GWL_STYLE, style);
+    SendMessageA(strip, WM_SETFONT, SendMessageA(strip, WM_GETFONT, 0, 0), FALSE);
+    SendMessageA(strip, WM_SETREDRAW, TRUE, 0);
+}

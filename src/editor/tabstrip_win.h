@@ -18,9 +18,18 @@ struct TabStripInputs {
 };
 void SetTabStripInputs(const TabStripInputs& inputs);  // a null member restores the default
 
+// What the strip tells the window it lives in, given at creation: where the
+// focus goes instead of the strip, and that the user dragged the tab at from
+// to the place to (the strip has already moved it). The change of page
+// itself arrives as TCN_SELCHANGING and TCN_SELCHANGE at the parent.
+struct TabStripEvents {
+    HWND (*focusTarget)() = nullptr;
+    void (*moved)(int from, int to) = nullptr;
+};
+
 // Creation step of the main window: the control (id 7001) with its own
-// icon-title font and the subclass. Keeps the handle in MainWindowState.
-HWND CreateTabStrip(HWND parent);
+// icon-title font and the subclass. The caller keeps the handle.
+HWND CreateTabStrip(HWND parent, const TabStripEvents& events);
 
 // Puts the stock window procedure back and releases the strip's font; the
 // main window calls it before it destroys itself.
@@ -28,6 +37,9 @@ void RestoreTabStripProcedure();
 
 // TabActivityTick = now (from the strip's clock).
 void NoteTabActivity();
+// When a tab was last used (the auto-hiding row stays while it is recent).
+DWORD TabActivityTick();
+void SetTabActivityTick(DWORD tick);
 
 // The tab under the mouse cursor, or -1.
 int TabUnderCursor();
@@ -40,8 +52,18 @@ int TabStripHeight();
 // strip lines up with its remaining tabs and the current tab is visible.
 void ScrollTabIntoView();
 
-// WM_NOTIFY from the strip (id 7001); the result is the window procedure's.
-LRESULT OnTabStripNotify(const NMHDR* header);
-
 // True while a drag of the selected tab is under way (for tests).
 bool TabDragInProgress();
+
+// The strip as a view of the page list: typed wrappers for the item messages.
+int Tab_GetCount(HWND strip);
+int Tab_GetCurSel(HWND strip);
+// A selection made by the program: the control sends no notification.
+void Tab_SetCurSel(HWND strip, int index);
+bool Tab_InsertItem(HWND strip, int index, const char* text);
+void Tab_DeleteItem(HWND strip, int index);
+void Tab_SetItemText(HWND strip, int index, const char* text);
+
+// Inserts count tabs with the given texts from position at on, measuring
+// their widths once for all instead of once per tab.
+void InsertTabs(HWND strip, int at, const char* const* texts, int count);

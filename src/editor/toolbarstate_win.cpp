@@ -1,13 +1,9 @@
 #include "editor/toolbarstate_win.h"
 
-#include "configfiles/menus_win.h"
-#include "mainwindow/appstate_win.h"
-#include "mainwindow/mainwindow_win.h"
 
 #include <commctrl.h>
 
-void RefreshToolBarStates(const AppStateSnapshot& state) {
-    HWND toolBar = MainWindow().toolBar;
+void RefreshToolBarStates(HWND toolBar, const AppStateSnapshot& state) {
     if (!toolBar) return;
     int count = static_cast<int>(SendMessageA(toolBar, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -17,10 +13,4 @@ void RefreshToolBarStates(const AppStateSnapshot& state) {
         if (command.kind == StateKind::None) continue;
         SendMessageA(toolBar, TB_SETSTATE, button.idCommand, MAKELPARAM(ToolbarButtonState(command), 0));
     }
-}
-
-void RefreshCheckStates() {
-    AppStateSnapshot state = GatherAppState();
-    RefreshMenuStates(state);
-    RefreshToolBarStates(state);
 }

@@ -1,6 +1,9 @@
 #include "mainwindow/appstate_win.h"
 
+#include "configfiles/menus_win.h"
 #include "editor/editor_win.h"
+#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
@@ -42,4 +45,11 @@ AppStateSnapshot GatherAppState() {
     s.hasTrayIcon = HasTrayIcon();
     s.options = AppOptions();
     return s;
+}
+
+// One snapshot, then all menus, then the toolbar.
+void RefreshCheckStates() {
+    AppStateSnapshot state = GatherAppState();
+    RefreshMenuStates(state);
+    RefreshToolBarStates(MainWindow().toolBar, state);
 }

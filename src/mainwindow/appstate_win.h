@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "mainwindow/commandstates.h"
+#include "configfiles/commandstates.h"
 
 // Reads the windows and options once into a snapshot.
 AppStateSnapshot GatherAppState();

@@ -3,12 +3,11 @@
 #include "configfiles/catalogue_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
-#include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
 #include "pages/outsidefiles_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
 
 #include <imm.h>
 #include <shlwapi.h>
@@ -41,7 +40,8 @@ void ClearPage(HWND owner) {
 
 void OpenFileIntoPage(HWND owner) {
     HWND editor = CurrentEditor();
-    if (!editor || !MayReplaceText(owner, editor)) return;
+    // A read-only page keeps its text, whichever way the command came.
+    if (!editor || IsCurrentPageReadOnly() || !MayReplaceText(owner, editor)) return;
     OpenIntoPage(owner, editor);
     AutoCopySelection();
 }

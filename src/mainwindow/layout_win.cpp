@@ -3,7 +3,7 @@
 #include "configfiles/catalogue_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <commctrl.h>
 
@@ -106,7 +106,10 @@ void OnSizeLayout(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     Place(main.tabStrip, layout.tabStrip);
     Place(main.newPageButton, layout.newPageButton);
     Place(main.pageListButton, layout.pageListButton);
-    Place(CurrentEditorForLayout(), layout.editor);
+    // Both editors, the hidden one too: a switch of wrap or of page shows the
+    // other one at once, and it must already stand in the editor's place.
+    Place(GetDlgItem(hwnd, kWrapEditorId), layout.editor);
+    Place(GetDlgItem(hwnd, kNoWrapEditorId), layout.editor);
     Place(main.historyBar, layout.historyBar);
     Place(main.findBar, layout.findBar);
 

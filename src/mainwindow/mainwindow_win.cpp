@@ -6,17 +6,17 @@
 #include "editor/editor_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
-#include "editor/toolbarstate_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/contextmenu_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
+#include "mainwindow/windowcommands_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/settings_win.h"
-#include "shell/handles_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/settings_win.h"
+#include "common/handles_win.h"
+#include "common/shellstate_win.h"
 #include "shell/version.h"
 
 #include <shlwapi.h>
@@ -25,6 +25,30 @@ namespace {
 
 MainWindowState g_main;
 
+// What the children are given at creation to tell the main window things.
+TabStripEvents TabStripEventsOfMainWindow() {
+    TabStripEvents events;
+    events.focusTarget = CurrentEditorForLayout;
+    events.moved = MovePageRecord;
+    return events;
+}
+
+PageStoreHost PageStoreHostOfMainWindow(HWND hwnd) {
+    PageStoreHost host;
+    host.owner = hwnd;
+    host.tabStrip = g_main.tabStrip;
+    host.readOnlyChanged = ApplyReadOnlyState;
+    host.statesChanged = RefreshCheckStates;
+    return host;
+}
+
+EditorHost EditorHostOfMainWindow() {
+    EditorHost host;
+    host.relayout = RelayoutMainWindow;
+    host.pageReadOnly = IsCurrentPageReadOnly;
+    return host;
+}
+
 // Creation sequence: children are created at zero size and placed by the
 // first WM_SIZE. Pages and settings come later, with WMU_LOADSETTINGS.
 LRESULT OnCreate(HWND hwnd) {
@@ -32,15 +56,15 @@ LRESULT OnCreate(HWND hwnd) {
     ResetWindowShowState();
     g_main.hwnd = hwnd;
     // Shortcuts before menus: the labels carry the key texts.
-    LoadShortcuts(hwnd);
+    g_main.accelerators = LoadShortcuts(hwnd);
     LoadMenus();
-    LoadToolBar(hwnd);
-    CreateTabStrip(hwnd);
+    g_main.toolBar = LoadToolBar(hwnd);
+    g_main.tabStrip = CreateTabStrip(hwnd, TabStripEventsOfMainWindow());
+    AttachPageStore(PageStoreHostOfMainWindow(hwnd));
     CreateTabRowButtons(hwnd);
-    if (!CreateEditors(hwnd)) return -1;
-    CreateStatusBar(hwnd);
+    if (!CreateEditors(hwnd, EditorHostOfMainWindow())) return -1;
+    g_main.statusBar = CreateStatusBar(hwnd);
     ExtendSystemMenu(hwnd);
-    g_main.tabActivityTick = GetTickCount();
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     return 0;
 }
@@ -100,20 +124,11 @@ void OnLoadSettings() {
 }
 
 // A second instance asks this one to come to the front.
-void OnActivateRequest(HWND hwnd) {
-    if (IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
-    if (IsWindowVisible(hwnd))
-        SetForegroundWindow(hwnd);
-    else
-        ShowWindow(hwnd, SW_SHOW);
-}
+void OnActivateRequest(HWND hwnd) { BringWindowBack(hwnd); }
 
 void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
     switch (mouseMessage) {
-    case WM_LBUTTONDOWN:
-        ShowWindow(hwnd, SW_SHOW);
-        SetForegroundWindow(hwnd);
-        break;
+    case WM_LBUTTONDOWN: BringWindowBack(hwnd); break;
     case WM_RBUTTONUP: ShowTrayMenu(hwnd); break;
     default: break;
     }

@@ -5,8 +5,9 @@
 #include "editor/richedit_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "pages/pagestore_win.h"
 #include "shell/shellopen_win.h"
 
 
@@ -44,6 +45,16 @@ LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
 void OnEditorSelChange() {
     ShowCaretPosition();
     RefreshCheckStates();
+}
+
+// Leaving a page saves it; a failed save refuses the change. Entering the
+// newly selected page loads it.
+LRESULT OnTabStripNotify(const NMHDR* header) {
+    switch (header->code) {
+    case TCN_SELCHANGING: return LeaveCurrentPage() ? 1 : 0;
+    case TCN_SELCHANGE: EnterPage(Tab_GetCurSel(header->hwndFrom)); return 0;
+    }
+    return 0;
 }
 
 LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {

@@ -8,3 +8,13 @@ ShadeAction DecideShade(const ShadeInput& in) {
     }
     return in.rolledUp ? ShadeAction::RollDown : ShadeAction::None;
 }
+
+TaskAction DecideTaskCommand(TaskCommand command, bool hasTrayIcon, bool visible, bool iconic) {
+    switch (command) {
+    case TaskCommand::ShowHide:
+        return hasTrayIcon && visible && !iconic ? TaskAction::Hide : TaskAction::BringBack;
+    case TaskCommand::Show: return TaskAction::BringBack;
+    case TaskCommand::Hide: return hasTrayIcon ? TaskAction::Hide : TaskAction::None;
+    }
+    return TaskAction::None;
+}

@@ -12,3 +12,12 @@ struct ShadeInput {
 };
 
 ShadeAction DecideShade(const ShadeInput& in);
+
+// What a task command (hotkey, tray menu) does with the main window. Hiding
+// needs a tray icon, or the window could never be reached again; bringing
+// the window back is always safe. A minimised window counts as away: the
+// show-or-hide command brings it back rather than hiding it.
+enum class TaskCommand { ShowHide, Show, Hide };
+enum class TaskAction { None, Hide, BringBack };
+
+TaskAction DecideTaskCommand(TaskCommand command, bool hasTrayIcon, bool visible, bool iconic);

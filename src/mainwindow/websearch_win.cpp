@@ -2,7 +2,7 @@
 
 #include "configfiles/menus_win.h"
 #include "shell/shellopen_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <richedit.h>
 

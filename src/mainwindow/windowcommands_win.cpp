@@ -3,10 +3,10 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
 #include "configfiles/menus_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
-#include "settings/options.h"
+#include "common/options.h"
 
 #include <commctrl.h>
 
@@ -26,10 +26,17 @@ void SyncTopmostButton(bool topmost) {
     SendMessageA(toolBar, TB_SETSTATE, IDM_SHOW_TOPMOST, MAKELPARAM(newState, 0));
 }
 
-void ShowAndBringToFront(HWND hwnd) {
-    ShowWindow(hwnd, SW_SHOW);
-    RelayoutMainWindow();
-    SetForegroundWindow(hwnd);
+void ApplyTaskAction(HWND hwnd, TaskAction action) {
+    switch (action) {
+    case TaskAction::None: break;
+    case TaskAction::Hide: ShowWindow(hwnd, SW_HIDE); break;
+    case TaskAction::BringBack: BringWindowBack(hwnd); break;
+    }
+}
+
+void ApplyTaskCommand(HWND hwnd, TaskCommand command) {
+    ApplyTaskAction(hwnd, DecideTaskCommand(command, HasTrayIcon(), IsWindowVisible(hwnd) != FALSE,
+                                            IsIconic(hwnd) != FALSE));
 }
 
 }  // namespace
@@ -88,18 +95,17 @@ void ToggleOptionAndRefresh(int& option) {
     RefreshCheckStates();
 }
 
-void TaskShowHide(HWND hwnd) {
-    if (!HasTrayIcon()) return;
-    if (IsWindowVisible(hwnd))
-        ShowWindow(hwnd, SW_HIDE);
-    else
-        ShowAndBringToFront(hwnd);
+void BringWindowBack(HWND hwnd) {
+    // SW_RESTORE shows a hidden minimised window and restores it at once;
+    // SW_SHOW would only show its icon.
+    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+    UnrollWindow(hwnd);
+    RelayoutMainWindow();
+    SetForegroundWindow(hwnd);
 }
 
-void TaskShow(HWND hwnd) {
-    if (HasTrayIcon()) ShowAndBringToFront(hwnd);
-}
+void TaskShowHide(HWND hwnd) { ApplyTaskCommand(hwnd, TaskCommand::ShowHide); }
 
-void TaskHide(HWND hwnd) {
-    if (HasTrayIcon()) ShowWindow(hwnd, SW_HIDE);
-}
+void TaskShow(HWND hwnd) { ApplyTaskCommand(hwnd, TaskCommand::Show); }
+
+void TaskHide(HWND hwnd) { ApplyTaskCommand(hwnd, TaskCommand::Hide); }

@@ -36,8 +36,13 @@ void SetAutoCopyMode(int mode);
 // A toggled option, then the check states.
 void ToggleOptionAndRefresh(int& option);
 
-// The task commands act only while a tray icon is present: without one a
-// hidden window could not be found again.
+// The task commands. Hiding needs a tray icon (without one a hidden window
+// could not be found again); showing works with or without one.
 void TaskShowHide(HWND hwnd);
 void TaskShow(HWND hwnd);
 void TaskHide(HWND hwnd);
+
+// Shows the main window on screen and in front: restored when minimised,
+// unrolled when rolled up, laid out. Every way of calling the window back
+// (hotkey, tray icon, a second start) ends here.
+void BringWindowBack(HWND hwnd);

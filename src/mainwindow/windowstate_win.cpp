@@ -1,8 +1,8 @@
 #include "mainwindow/windowstate_win.h"
 
 #include "mainwindow/mainwindow_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "common/shellstate_win.h"
 
 #include <shellapi.h>
 
@@ -51,13 +51,16 @@ void ApplyWindowShade(HWND hwnd, bool active) {
         SetWindowPos(hwnd, nullptr, 0, 0, g_show.shadeRect.right - g_show.shadeRect.left,
                      GetSystemMetrics(SM_CYCAPTION), flags);
         break;
-    case ShadeAction::RollDown:
-        // Cleared before the restore, whose WM_SIZE lays the children out again.
-        g_show.rolledUp = false;
-        SetWindowPos(hwnd, nullptr, 0, 0, g_show.shadeRect.right - g_show.shadeRect.left,
-                     g_show.shadeRect.bottom - g_show.shadeRect.top, flags);
-        break;
+    case ShadeAction::RollDown: UnrollWindow(hwnd); break;
     }
+}
+
+void UnrollWindow(HWND hwnd) {
+    if (!g_show.rolledUp) return;
+    // Cleared before the restore, whose WM_SIZE lays the children out again.
+    g_show.rolledUp = false;
+    SetWindowPos(hwnd, nullptr, 0, 0, g_show.shadeRect.right - g_show.shadeRect.left,
+                 g_show.shadeRect.bottom - g_show.shadeRect.top, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
 }
 
 void AddTrayIcon() {

@@ -22,6 +22,9 @@ void SetTopmost(bool topmost);
 // and down again when this one does (while the shade option is on).
 void ApplyWindowShade(HWND hwnd, bool active);
 bool IsRolledUp();
+// Grows a rolled-up window back to its size, whatever the shade option
+// says now (it may have been turned off while the window was rolled up).
+void UnrollWindow(HWND hwnd);
 
 void AddTrayIcon();
 void RemoveTrayIcon();

@@ -1,11 +1,11 @@
 #include "pages/jumptoline_win.h"
 
+#include "common/dialogtemplate_win.h"
+#include "common/shellstate_win.h"
 #include "configfiles/catalogue_win.h"
-#include "editor/dialogtemplate_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
 #include "pages/jumptoline.h"
-#include "shell/startup_win.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #include "pages/outsidefiles_win.h"
 
+#include "common/fileio_win.h"
+#include "common/shellstate_win.h"
 #include "configfiles/catalogue_win.h"
 #include "editor/richedit_win.h"
-#include "editor/richstream_win.h"
 #include "pages/outsidefiles.h"
-#include "pages/pagefile_win.h"
 #include "pages/pagestore_win.h"
-#include "shell/startup_win.h"
+#include "pages/pagetext_win.h"
 
 #include <cstddef>
 
@@ -51,24 +51,33 @@ void WarnFile(HWND owner, const char* operation, const char* path) {
                 MB_OK | MB_ICONWARNING);
 }
 
-size_t ReadFromSource(void* context, char* buffer, size_t capacity) {
-    const ChunkSource* source = static_cast<const ChunkSource*>(context);
-    size_t produced = 0;
-    if (!source->Read(buffer, capacity, &produced)) return kChunkSourceError;
-    return produced;
+uint64_t FileSizeOf(const char* path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+struct OpenContext {
+    HWND editor;
+    uint64_t fileSize;
+};
+
+// An outside file is read as a page file is: its mark, if any, tells its
+// encoding, and its text arrives in the editor whatever its size.
 bool StreamIntoEditor(void* context, const ChunkSource& source) {
-    HWND editor = static_cast<HWND>(context);
-    return StreamInFromSource(editor, SF_TEXT, ReadFromSource, const_cast<ChunkSource*>(&source));
+    const OpenContext& open = *static_cast<const OpenContext*>(context);
+    PageTextIn text;
+    return StreamPageTextIn(open.editor, source, open.fileSize, nullptr, &text);
 }
 
-bool WriteToSink(void* context, const char* data, size_t size) {
-    return static_cast<const ChunkSink*>(context)->Write(data, size);
-}
+struct SaveContext {
+    HWND editor;
+    PageTextForm form;
+};
 
 bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    return StreamOutToSink(static_cast<HWND>(context), SF_TEXT, WriteToSink, const_cast<ChunkSink*>(&sink));
+    const SaveContext& save = *static_cast<const SaveContext*>(context);
+    return StreamPageTextOut(save.editor, save.form, sink);
 }
 
 }  // namespace
@@ -79,7 +88,8 @@ bool OpenIntoPage(HWND owner, HWND editor) {
     BackToProgramFolder back;
     char path[MAX_PATH] = {};
     if (!editor || !ChooseFile(owner, false, path)) return false;
-    switch (LoadFileText(path, StreamIntoEditor, editor, nullptr)) {
+    OpenContext open = {editor, FileSizeOf(path)};
+    switch (LoadFileText(path, StreamIntoEditor, &open, nullptr)) {
     case FileReadResult::CannotOpen:
         WarnFile(owner, "OpenPage", path);
         return false;
@@ -102,7 +112,11 @@ bool SavePageAs(HWND owner, HWND editor) {
     BackToProgramFolder back;
     char path[MAX_PATH] = {};
     if (!editor || !ChooseFile(owner, true, path)) return false;
-    if (!SaveFileAtomically(path, StreamEditorOut, editor)) {
+    // The copy takes the form the page's own file would get: the page's
+    // encoding and line ends, and UTF-8 with its mark when the ANSI code
+    // page cannot hold the text.
+    SaveContext save = {editor, FormForSaving(editor, PageStore().currentForm)};
+    if (!SaveFileAtomically(path, StreamEditorOut, &save)) {
         WarnFile(owner, "SavePageAs", path);
         return false;
     }

@@ -88,9 +88,3 @@ std::string TimeText(const char* label, const LocalTime& t) {
                   t.hour, t.minute, t.second);
     return std::string(label) + digits;
 }
-
-bool AutoCopyApplies(int autoCopyMode, bool currentPageReadOnly) {
-    if (autoCopyMode == 2) return true;
-    if (autoCopyMode == 1) return currentPageReadOnly;
-    return false;
-}

@@ -48,8 +48,3 @@ struct LocalTime {
 
 // "<label>:yyyy/mm/dd hh:mm:ss", the year with all its digits.
 std::string TimeText(const char* label, const LocalTime& time);
-
-// Whether a selection is copied to the clipboard automatically: mode 2
-// (IDM_TOOL_AC_ALWAYS) always, mode 1 (IDM_TOOL_AC_READONLY) on a read-only
-// page only, mode 0 or any other value never.
-bool AutoCopyApplies(int autoCopyMode, bool currentPageReadOnly);

@@ -2,7 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "pages/pagenames.h"
-#include "shell/handles_win.h"
+#include "common/handles_win.h"
 
 std::string MakeNewPageFile(const char* programFolder, const NewPageDefaults& defaults) {
     const std::string name = MakeNewPageName(programFolder, defaults.namePrefix, defaults.txtExtension,

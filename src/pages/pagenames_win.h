@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "configfiles/messageids.h"
-#include "settings/settingsfile.h"
+#include "pages/page.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 
 #include "editor/editor_win.h"
 #include "editor/tabstrip_win.h"
-#include "mainwindow/mainwindow_win.h"
 #include "pages/pagenav.h"
 #include "pages/pagestore_win.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 void StepPage(int step, bool ring) {
     NoteTabActivity();
-    int target = StepTarget(CurrentPageIndex(), PageCount(), step, ring);
+    int target = Pages().StepTarget(step, ring);
     if (target >= 0) SelectPage(target);
 }
 
@@ -45,7 +44,7 @@ HMENU BuildPageMenu() {
 
 void ShowPageMenu(POINT point) {
     HMENU top = BuildPageMenu();
-    HWND main = MainWindow().hwnd;
+    HWND main = PageStore().host.owner;
     SetForegroundWindow(main);
     int chosen = TrackPopupMenu(top, TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, main, nullptr);
     if (chosen != 0) SelectPage(chosen - 1);

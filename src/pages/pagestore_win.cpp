@@ -6,57 +6,40 @@
 #include "editor/richstream_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
-#include "mainwindow/commands_win.h"
-#include "mainwindow/mainwindow_win.h"
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 #include "pages/pagenames.h"
 #include "pages/pagenames_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
+#include "common/windowids.h"
+#include "common/shellstate_win.h"
+#include "pages/pagetext_win.h"
 
 #include <commctrl.h>
 
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace {
 
 PageStoreState g_store;
 
-HWND Tabs() { return MainWindow().tabStrip; }
+HWND Tabs() { return g_store.host.tabStrip; }
 
-// Records are zero-filled heap blocks of the record's full size, like the
-// page entries of the settings file.
-Page* NewPageRecord(const Page& from) {
-    void* block = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(Page));
-    if (!block) return nullptr;
-    Page* page = new (block) Page(from);
-    return page;
+HWND Owner() { return g_store.host.owner; }
+
+// The tab strip shows the list: the same pages in the same order, the
+// current page selected (a selection by the program sends no notification).
+void ShowCurrentOnStrip() {
+    if (Tabs() && g_store.pages.Current() >= 0) Tab_SetCurSel(Tabs(), g_store.pages.Current());
 }
 
-void FreePageRecord(Page* page) {
-    if (page) HeapFree(GetProcessHeap(), 0, page);
-}
-
-void InsertTab(int position, Page* page) {
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT | TCIF_PARAM;
-    item.pszText = page->pageName;
-    item.lParam = reinterpret_cast<LPARAM>(page);
-    SendMessageA(Tabs(), TCM_INSERTITEMA, position, reinterpret_cast<LPARAM>(&item));
-}
-
-void SetTabText(int index, const char* text) {
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<char*>(text);
-    SendMessageA(Tabs(), TCM_SETITEMA, index, reinterpret_cast<LPARAM>(&item));
+void StatesChanged() {
+    if (g_store.host.statesChanged) g_store.host.statesChanged();
 }
 
 void ShowPageWarning(const char* operation) {
-    ShowMessage(MainWindow().hwnd,
+    ShowMessage(Owner(),
                 FormatMessageText("%s:%s\n\n%s", operation, MessageText(IDS_ERROR_CantOpenFile),
                                   MessageText(IDS_PleaseSaveAs)),
                 MB_OK | MB_ICONWARNING);
@@ -74,59 +57,58 @@ void ApplyPageOptions(const Page& page) {
     SetTabWidth(page.tabWidth);
 }
 
-// The file's bytes, handed to the editor as it asks for them.
-size_t ReadFromFile(void* context, char* buffer, size_t capacity) {
-    const ChunkSource* source = static_cast<const ChunkSource*>(context);
-    size_t produced = 0;
-    if (!source->Read(buffer, capacity, &produced)) return kChunkSourceError;
-    return produced;
-}
-
 struct LoadContext {
     const Page* page;
-    bool streamed;
+    uint64_t fileSize;
+    PageTextIn text;
 };
+
+void NoteTooLargePage() {
+    ShowMessage(Owner(), FormatMessageText("LoadPage:%s", MessageText(IDS_WARNING_PageTooLarge)),
+                MB_OK | MB_ICONINFORMATION);
+}
 
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
     SetWindowTextA(CurrentEditor(), "");
-    load->streamed = StreamInFromSource(CurrentEditor(), SF_TEXT, ReadFromFile,
-                                        const_cast<ChunkSource*>(&source));
-    return load->streamed;
-}
-
-bool WriteToSink(void* context, const char* data, size_t size) {
-    return static_cast<const ChunkSink*>(context)->Write(data, size);
+    return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
 bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    (void)context;
-    return StreamOutToSink(CurrentEditor(), SF_TEXT, WriteToSink, const_cast<ChunkSink*>(&sink));
+    return StreamPageTextOut(CurrentEditor(), *static_cast<const PageTextForm*>(context), sink);
+}
+
+uint64_t FileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 void FinishLoad(const std::string& path) {
     RichEdit_SetModify(CurrentEditor(), false);
-    ApplyReadOnlyState(IsReadOnlyFile(path.c_str()));
+    bool readOnly = IsReadOnlyFile(path.c_str()) || g_store.currentTooLarge;
+    if (g_store.host.readOnlyChanged) g_store.host.readOnlyChanged(readOnly);
 }
 
 }  // namespace
 
 PageStoreState& PageStore() { return g_store; }
 
-int PageCount() { return Tabs() ? static_cast<int>(SendMessageA(Tabs(), TCM_GETITEMCOUNT, 0, 0)) : 0; }
+const PageList& Pages() { return g_store.pages; }
 
-int CurrentPageIndex() { return Tabs() ? static_cast<int>(SendMessageA(Tabs(), TCM_GETCURSEL, 0, 0)) : -1; }
-
-Page* PageAt(int index) {
-    if (index < 0 || index >= PageCount()) return nullptr;
-    TCITEMA item = {};
-    item.mask = TCIF_PARAM;
-    if (!SendMessageA(Tabs(), TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item))) return nullptr;
-    return reinterpret_cast<Page*>(item.lParam);
+void AttachPageStore(const PageStoreHost& host) {
+    g_store.host = host;
+    g_store.pages.Clear();
 }
 
-Page* CurrentPage() { return PageAt(CurrentPageIndex()); }
+int PageCount() { return g_store.pages.Count(); }
+
+int CurrentPageIndex() { return g_store.pages.Current(); }
+
+Page* PageAt(int index) { return g_store.pages.At(index); }
+
+Page* CurrentPage() { return g_store.pages.CurrentPage(); }
 
 std::string PageFilePathOf(int index) {
     const Page* page = PageAt(index);
@@ -136,10 +118,21 @@ std::string PageFilePathOf(int index) {
 
 std::string CurrentPageFilePath() { return PageFilePathOf(CurrentPageIndex()); }
 
-bool IsCurrentPageReadOnly() { return IsReadOnlyFile(CurrentPageFilePath().c_str()); }
+bool IsCurrentPageReadOnly() { return g_store.currentTooLarge || IsReadOnlyFile(CurrentPageFilePath().c_str()); }
+
+void AppendPages(const std::vector<Page>& pages) {
+    int first = PageCount();
+    std::vector<const char*> names;
+    names.reserve(pages.size());
+    for (const Page& page : pages) names.push_back(PageAt(g_store.pages.Add(page))->pageName);
+    if (Tabs()) InsertTabs(Tabs(), first, names.data(), static_cast<int>(names.size()));
+    ShowCurrentOnStrip();
+}
 
 void AppendPageTab(const Page& page) {
-    if (Page* record = NewPageRecord(page)) InsertTab(PageCount(), record);
+    int index = g_store.pages.Add(page);
+    if (Tabs()) Tab_InsertItem(Tabs(), index, PageAt(index)->pageName);
+    ShowCurrentOnStrip();
 }
 
 void AddPage(const char* name) {
@@ -154,12 +147,10 @@ void AddPage(const char* name) {
     page.wordWrap = defaults.wordWrap;
     page.urlDetect = defaults.urlDetect;
     page.pageFont = defaults.pageFont;
-    Page* record = NewPageRecord(page);
-    if (!record) return;
-    int index = PageCount();
-    InsertTab(index, record);
-    // A selection made by the program sends no notification.
-    SendMessageA(Tabs(), TCM_SETCURSEL, index, 0);
+    int index = g_store.pages.Add(page);
+    if (Tabs()) Tab_InsertItem(Tabs(), index, PageAt(index)->pageName);
+    g_store.pages.Select(index);
+    ShowCurrentOnStrip();
     EnterCurrentPage();
 }
 
@@ -172,10 +163,13 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, false};
+    LoadContext load = {page, FileSizeOf(path), PageTextIn()};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
+    g_store.currentForm = load.text.form;
+    g_store.currentTooLarge = result == FileReadResult::Done && load.text.tooLarge;
     if (result != FileReadResult::Done) {
+        g_store.currentForm = PageTextForm();
         ShowPageWarning("LoadPage");
         // Show the page empty and unmodified: the previous page's text must
         // never be saved into this page's file.
@@ -195,14 +189,14 @@ void LoadPage(int index) {
         SendMessageA(CurrentEditor(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, current->scrollPos & 0xFFFF), 0);
     }
     ShowFileTimes(times);
-    RefreshCheckStates();
+    StatesChanged();
     FocusCurrentEditor();
 }
 
 bool SavePage(int index) {
     Page* page = PageAt(index);
     if (!page) {
-        ShowMessage(MainWindow().hwnd, FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
+        ShowMessage(Owner(), FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
                     MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -218,10 +212,13 @@ bool SavePage(int index) {
     if (!RichEdit_GetModify(editor)) return true;
 
     std::string path = PageFilePathOf(index);
-    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, nullptr)) {
+    PageTextForm form = FormForSaving(editor, g_store.currentForm);
+    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, &form)) {
         ShowPageWarning("SavePage");
         return false;
     }
+    // The file now starts with the mark of its form, and loads as such.
+    g_store.currentForm = form;
     RichEdit_SetModify(editor, false);
     FileTimes times;
     if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
@@ -239,11 +236,16 @@ bool LeaveCurrentPage() {
 
 void EnterCurrentPage() { LoadCurrentPage(); }
 
+void EnterPage(int index) {
+    g_store.pages.Select(index);
+    ShowCurrentOnStrip();
+    LoadCurrentPage();
+}
+
 bool SelectPage(int index) {
     if (index < 0 || index >= PageCount()) return false;
     if (LeaveCurrentPage()) return false;
-    SendMessageA(Tabs(), TCM_SETCURSEL, index, 0);
-    EnterCurrentPage();
+    EnterPage(index);
     return true;
 }
 
@@ -253,14 +255,17 @@ bool DeletePage(int index) {
     std::string path = PageFilePathOf(index);
     if (IsReadOnlyFile(path.c_str())) return false;
     if (AppOptions().showDialogPageDelete &&
-        ShowMessage(MainWindow().hwnd, MessageText(IDS_WARNING_DeletePage), MB_YESNO | MB_ICONWARNING) != IDYES)
+        ShowMessage(Owner(), MessageText(IDS_WARNING_DeletePage), MB_YESNO | MB_ICONWARNING) != IDYES)
         return false;
     DeleteFileA(path.c_str());
-    FreePageRecord(PageAt(index));
-    SendMessageA(Tabs(), TCM_DELETEITEM, index, 0);
-    int next = index < count - 1 ? index : count - 2;
-    SendMessageA(Tabs(), TCM_SETCURSEL, next, 0);
-    LoadCurrentPage();
+    // The page that takes the removed current page's place becomes current
+    // (the new last page when it was the last). Another page's removal
+    // leaves the current page, and its unsaved text, where it is.
+    bool wasCurrent = index == CurrentPageIndex();
+    g_store.pages.Remove(index);
+    if (Tabs()) Tab_DeleteItem(Tabs(), index);
+    ShowCurrentOnStrip();
+    if (wasCurrent) LoadCurrentPage();
     return true;
 }
 
@@ -276,13 +281,15 @@ bool RenamePage(HWND owner, int index, const char* name, int txtExtension) {
     }
     lstrcpynA(page->pageName, name, kPageNameSize);
     page->txtExtension = txtExtension;
-    SetTabText(index, page->pageName);
+    if (Tabs()) Tab_SetItemText(Tabs(), index, page->pageName);
     return true;
 }
 
+void MovePageRecord(int from, int to) { g_store.pages.Move(from, to); }
+
 void ReleaseAllPages() {
-    for (int i = PageCount() - 1; i >= 0; --i) {
-        FreePageRecord(PageAt(i));
-        SendMessageA(Tabs(), TCM_DELETEITEM, i, 0);
-    }
+    g_store.currentForm = PageTextForm();
+    g_store.currentTooLarge = false;
+    g_store.pages.Clear();
+    if (Tabs()) SendMessageA(Tabs(), TCM_DELETEALLITEMS, 0, 0);
 }

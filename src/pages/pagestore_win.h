@@ -1,21 +1,48 @@
-// The page store: the Page records live in the tab items (the tab strip is
-// the page list); the current page is the selected tab and its text is what
-// the editor shows. Every other page exists only as its file in memo\.
+// The page store: it owns the page list (pages/pagelist.h), keeps the tab
+// strip showing it, and moves text between the editor and the page files.
+// The current page's text is what the editor shows; every other page exists
+// only as its file in memo\.
 #pragma once
 #include <windows.h>
 
 #include <string>
 
 #include "pages/page.h"
-#include "settings/settingsfile.h"
+#include "pages/pagelist.h"
+
+#include <vector>
+
+// What the store needs of the window it works in, given when that window is
+// created: the owner of its message boxes, the tab strip that shows the
+// list, and what follows a loaded page (the editor's read-only state, then
+// the check states of menus and toolbar).
+struct PageStoreHost {
+    HWND owner = nullptr;
+    HWND tabStrip = nullptr;
+    void (*readOnlyChanged)(bool readOnly) = nullptr;
+    void (*statesChanged)() = nullptr;
+};
+#include "pages/textencoding.h"
 
 struct PageStoreState {
+    PageStoreHost host;
+    PageList pages;
     // Name prefix, extension, tab width, wrap, link detection and font of
     // new pages (from the settings; edited by the default page settings).
     NewPageDefaults newPageDefaults;
+    // How the current page's file was found (encoding and line ends), so
+    // that a save writes it back in the same form.
+    PageTextForm currentForm;
+    // The current page's file holds more than the editor is made for: it is
+    // shown whole but read-only.
+    bool currentTooLarge = false;
 };
 
 PageStoreState& PageStore();
+const PageList& Pages();
+
+// Connects the store to a newly created main window; the list starts empty.
+void AttachPageStore(const PageStoreHost& host);
 
 int PageCount();
 int CurrentPageIndex();
@@ -27,7 +54,9 @@ std::string PageFilePathOf(int index);
 std::string CurrentPageFilePath();
 bool IsCurrentPageReadOnly();
 
-// Appends a copy of the record as a tab at the end (the settings reader).
+// Appends copies of the records, with their tabs, at the end (the settings
+// reader); the tab strip measures the new tabs once for all.
+void AppendPages(const std::vector<Page>& pages);
 void AppendPageTab(const Page& page);
 
 // A record with the new-page defaults named name, appended as the last tab,
@@ -49,6 +78,8 @@ bool SaveCurrentPage();
 bool LeaveCurrentPage();
 // After the change: loads the newly selected page.
 void EnterCurrentPage();
+// The same after the tab strip (or the settings) chose page index.
+void EnterPage(int index);
 
 // Saves the current page, then selects and loads page index. When the save
 // fails the program stays on the current page, so no unsaved text is
@@ -59,10 +90,13 @@ bool SelectPage(int index);
 // asks first when that option is on. True when the page was removed.
 bool DeletePage(int index);
 
+// The tab strip has moved the tab at from to the place to: the record
+// follows, and the current page stays the same record.
+void MovePageRecord(int from, int to);
+
 // Renames the page's file and the page together; false (after the error
 // box) with nothing changed when the file cannot be renamed.
 bool RenamePage(HWND owner, int index, const char* name, int txtExtension);
 
-// The page list is not freed one by one at exit; tests that start the
-// program again release it here.
+// Empties the list and the tab strip (tests that start the program again).
 void ReleaseAllPages();

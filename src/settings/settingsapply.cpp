@@ -37,6 +37,11 @@ WindowShowPlan PlanWindowShow(int version, const Settings& settings, bool escape
         plan.firstShow = true;
         return plan;
     }
+    // "/hide" with a tray icon starts in the tray: nothing may show the
+    // window, neither the first show nor a stored placement (clearing bits 0
+    // and 2 leaves a minimised or maximised one at SW_SHOWMINIMIZED, which
+    // shows it).
+    const bool startInTray = hideSwitch && hasTrayIcon;
     bool maximized = false;
     if (autoLoad && stored.length != 0) {
         // Applied hidden (bits 0 and 2 of showCmd cleared) so that the
@@ -44,9 +49,9 @@ WindowShowPlan PlanWindowShow(int version, const Settings& settings, bool escape
         maximized = (stored.showCmd & 3) == 3;
         plan.applyPlacement = true;
         plan.placement = stored;
-        plan.placement.showCmd = stored.showCmd & ~5u;
+        plan.placement.showCmd = startInTray ? 0u : stored.showCmd & ~5u;
     } else {
-        plan.firstShow = true;
+        plan.firstShow = !startInTray;
     }
     if (!hideSwitch) {
         plan.finalShow = maximized ? ShowCommand::ShowMaximized : ShowCommand::Show;

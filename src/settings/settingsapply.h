@@ -4,7 +4,7 @@
 // then calls Shell_NotifyIconA, SetWindowPlacement and ShowWindow.
 #pragma once
 #include "settings/settingsfile.h"
-#include "shell/cmdline.h"
+#include "common/cmdline.h"
 
 // Versions 2 to 5 add the tray icon whenever the stored field is set.
 // Versions 6 and 7 consult the switches: "/tray" without "/notray" adds
@@ -13,10 +13,10 @@ bool WantsTrayIcon(int version, int trayIconField, const Switches& switches);
 
 enum class ShowCommand { None, Show, ShowMaximized };
 
-// What step 13 of applying does, in this order: copy the stored placement
-// into TempPlacement; then either SetWindowPlacement(placement) or
-// ShowWindow(SW_SHOW) (firstShow); then ShowWindow(finalShow); then the
-// IDS_WARNING_HideOnly box.
+// How the main window is placed and shown once the settings are applied,
+// in this order: copy the stored placement into TempPlacement; then either
+// SetWindowPlacement(placement) or ShowWindow(SW_SHOW) (firstShow); then
+// ShowWindow(finalShow); then the IDS_WARNING_HideOnly box.
 struct WindowShowPlan {
     bool copyToTempPlacement = false;
     bool applyPlacement = false;
@@ -26,6 +26,7 @@ struct WindowShowPlan {
     bool warnHideOnly = false;
 };
 
-// hasTrayIcon: whether the tray icon is present after step 8.
+// hasTrayIcon: whether the tray icon is present once the tray option and
+// the switches have been applied.
 WindowShowPlan PlanWindowShow(int version, const Settings& settings, bool escapeHeld, bool hideSwitch,
                               bool hasTrayIcon);

@@ -6,7 +6,7 @@
 // file is settings/settingsio_win.
 #pragma once
 #include "pages/page.h"
-#include "settings/options.h"
+#include "common/options.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,16 +16,6 @@ constexpr int kSettingsVersion = 7;       // the version this program writes
 constexpr size_t kSettingsPrologueSize = 4;  // "_JK" and the version byte
 constexpr size_t kHeaderSizeV7 = 2548;
 constexpr size_t kPageEntrySizeV7 = 1500;
-
-// The defaults of a new page, edited by the default page settings dialog.
-struct NewPageDefaults {
-    char namePrefix[kNamePrefixSize] = {};
-    int32_t txtExtension = 0;
-    int32_t tabWidth = 0;
-    int32_t wordWrap = 0;
-    int32_t urlDetect = 0;
-    LogFontRecord pageFont;
-};
 
 // Everything JK.ini keeps. Options are named after the command that toggles
 // them; flags hold 0 or 1 (any nonzero flag in a file reads as 1). The

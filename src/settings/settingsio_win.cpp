@@ -1,9 +1,9 @@
 #include "settings/settingsio_win.h"
 
 #include "configfiles/catalogue_win.h"
-#include "pages/pagefile_win.h"
-#include "settings/records_win.h"
-#include "shell/startup_win.h"
+#include "common/fileio_win.h"
+#include "common/records_win.h"
+#include "common/shellstate_win.h"
 
 namespace {
 // Far more than any real file (a page entry is 1,500 bytes): a larger file

@@ -1,9 +1,9 @@
 #include "shell/aboutbox_win.h"
 
 #include "configfiles/catalogue_win.h"
-#include "editor/dialogtemplate_win.h"
+#include "common/dialogtemplate_win.h"
 #include "shell/linklabel_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 #include "shell/version.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/linklabel_win.h"
 
 #include "configfiles/catalogue_win.h"
-#include "shell/handles_win.h"
+#include "common/handles_win.h"
 #include "shell/linktext.h"
 
 #include <shellapi.h>

@@ -1,6 +1,6 @@
 #include "shell/shellopen_win.h"
 
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <shellapi.h>
 #include <shlwapi.h>

@@ -2,15 +2,18 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/messagebox_win.h"
-#include "mainwindow/mainwindow_win.h"
+#include "common/windowids.h"
+#include "common/fileio_win.h"
 #include "shell/linklabel_win.h"
 
 #include <ole2.h>
 #include <shlwapi.h>
 
+#include <string>
+
 namespace {
 
-ShellState g_shell;
+ProgramWindow g_window;
 
 // Existence is tested on the name without its closing backslash: with it,
 // a file in the folder's place reads as "nothing there", and start-up would
@@ -31,21 +34,21 @@ bool IsFolder(const char* folder) {
 }
 
 void LoadUiFont() {
-    if (!SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(LOGFONTA), &g_shell.uiLogFont, 0)) {
-        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTA), &g_shell.uiLogFont);
+    if (!SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(LOGFONTA), &Shell().uiLogFont, 0)) {
+        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTA), &Shell().uiLogFont);
     }
-    g_shell.uiFont = CreateFontIndirectA(&g_shell.uiLogFont);
+    Shell().uiFont = CreateFontIndirectA(&Shell().uiLogFont);
 }
 
 void DiscardUiFont() {
-    if (g_shell.uiFont) DeleteObject(g_shell.uiFont);
-    g_shell.uiFont = nullptr;
+    if (Shell().uiFont) DeleteObject(Shell().uiFont);
+    Shell().uiFont = nullptr;
 }
 
 void ResolvePaths(const char* modulePath) {
     PathParts parts = SplitPath(modulePath);
-    wnsprintfA(g_shell.programFolder, MAX_PATH, "%s%s", parts.drive, parts.dir);
-    wnsprintfA(g_shell.settingsPath, MAX_PATH, "%s%s%s", parts.drive, parts.dir, "JK.ini");
+    wnsprintfA(Shell().programFolder, MAX_PATH, "%s%s", parts.drive, parts.dir);
+    wnsprintfA(Shell().settingsPath, MAX_PATH, "%s%s%s", parts.drive, parts.dir, "JK.ini");
 }
 
 // config\ beside the program; an older layout called it _config\ and is
@@ -54,8 +57,8 @@ void ResolvePaths(const char* modulePath) {
 bool PrepareConfigFolder() {
     char folder[MAX_PATH];
     char oldFolder[MAX_PATH];
-    wnsprintfA(folder, MAX_PATH, "%s%s", g_shell.programFolder, "config\\");
-    wnsprintfA(oldFolder, MAX_PATH, "%s_%s", g_shell.programFolder, "config\\");
+    wnsprintfA(folder, MAX_PATH, "%s%s", Shell().programFolder, "config\\");
+    wnsprintfA(oldFolder, MAX_PATH, "%s_%s", Shell().programFolder, "config\\");
     if (!PathExists(folder)) {
         if (MoveFileA(oldFolder, folder)) return true;
         ShowStartupError("Jotwick cannot start: this folder is missing.\n\n%s", folder);
@@ -68,7 +71,7 @@ bool PrepareConfigFolder() {
 
 bool PrepareMemoFolder() {
     char folder[MAX_PATH];
-    wnsprintfA(folder, MAX_PATH, "%s%s", g_shell.programFolder, "memo\\");
+    wnsprintfA(folder, MAX_PATH, "%s%s", Shell().programFolder, "memo\\");
     if (!PathExists(folder)) {
         const char* question =
             FormatMessageText("%s\n%s", MessageText(IDS_MemoDirNotFound), MessageText(IDS_MemoDirRequired));
@@ -83,18 +86,17 @@ bool PrepareMemoFolder() {
 
 }  // namespace
 
-ShellState& Shell() { return g_shell; }
-
-bool StartUp(HINSTANCE instance, const char* tail, const char* modulePath) {
+bool StartShell(HINSTANCE instance, const char* tail, const char* modulePath, const ProgramWindow& window) {
     // A second start only wakes the first; it reads and writes nothing.
     if (HWND running = FindWindowA(kMainWindowClass, nullptr)) {
         PostMessageA(running, WMA_ACTIVATE, 0, 0);
         return false;
     }
-    g_shell = ShellState();
-    g_shell.switches = ParseSwitches(tail);
-    g_shell.instance = instance;
-    g_shell.heap = GetProcessHeap();
+    Shell() = ShellState();
+    g_window = window;
+    Shell().switches = ParseSwitches(tail);
+    Shell().instance = instance;
+    Shell().heap = GetProcessHeap();
     LoadUiFont();
     ResolvePaths(modulePath);
 
@@ -108,17 +110,19 @@ bool StartUp(HINSTANCE instance, const char* tail, const char* modulePath) {
         DiscardUiFont();
         return false;
     }
-    g_shell.richEdit = LoadLibraryA("riched20.dll");
+    // Nothing is saved yet, so every save file of ours is a crash's left-over
+    // (the settings file's beside the program, the pages' in memo\).
+    RemoveStaleSaveFiles(Shell().programFolder);
+    RemoveStaleSaveFiles((std::string(Shell().programFolder) + "memo\\").c_str());
+    Shell().richEdit = LoadLibraryA("riched20.dll");
     OleInitialize(nullptr);
-    RegisterMainWindowClass(instance);
-
-    HWND window = CreateMainWindow(instance);
-    if (!window) {
+    HWND main = g_window.create ? g_window.create(instance) : nullptr;
+    if (!main) {
         FinishShutdown();
         DiscardUiFont();
         return false;
     }
-    SendMessageA(window, WMU_LOADSETTINGS, 0, 0);
+    SendMessageA(main, WMU_LOADSETTINGS, 0, 0);
     return true;
 }
 
@@ -131,11 +135,7 @@ int RunMessageLoop() {
             ShowMessageBox(nullptr, MessageText(IDS_ERROR_OnProcessingMessage), "Jotwick", MB_ICONERROR);
             return 0;
         }
-        // The two modeless bars first, then the shortcuts, then the window.
-        const MainWindowState& main = MainWindow();
-        if (main.findBar && IsDialogMessageA(main.findBar, &msg)) continue;
-        if (main.historyBar && IsDialogMessageA(main.historyBar, &msg)) continue;
-        if (main.accelerators && main.hwnd && TranslateAcceleratorA(main.hwnd, main.accelerators, &msg)) continue;
+        if (g_window.preTranslate && g_window.preTranslate(&msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -143,15 +143,6 @@ int RunMessageLoop() {
 
 void FinishShutdown() {
     OleUninitialize();
-    if (g_shell.richEdit) FreeLibrary(g_shell.richEdit);
-    g_shell.richEdit = nullptr;
-}
-
-int RunJotwick(HINSTANCE instance, const char* tail) {
-    char modulePath[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
-    if (!StartUp(instance, tail, modulePath)) return 0;
-    RunMessageLoop();
-    FinishShutdown();
-    return 0;
+    if (Shell().richEdit) FreeLibrary(Shell().richEdit);
+    Shell().richEdit = nullptr;
 }

@@ -1,35 +1,26 @@
-// Start-up, the message loop and the process-wide state of the shell.
+// Start-up and the message loop. The state they set up is common/shellstate_win.
 #pragma once
 #include <windows.h>
 
-#include "shell/cmdline.h"
+#include "common/shellstate_win.h"
 
-struct ShellState {
-    HINSTANCE instance = nullptr;
-    HANDLE heap = nullptr;
-    LOGFONTA uiLogFont = {};  // the system's icon-title font
-    HFONT uiFont = nullptr;
-    char programFolder[MAX_PATH] = {};  // ends in a backslash
-    char settingsPath[MAX_PATH] = {};   // programFolder + "JK.ini"
-    Switches switches;
-    HMODULE richEdit = nullptr;
+// What start-up needs of the main window, from the room that builds it:
+// registering its class and creating it hidden, and the look at each message
+// before it is dispatched (the modeless bars, the shortcuts).
+struct ProgramWindow {
+    HWND (*create)(HINSTANCE instance) = nullptr;
+    bool (*preTranslate)(MSG* msg) = nullptr;  // true: handled, not dispatched
 };
-
-// Set once during start-up, read everywhere afterwards.
-ShellState& Shell();
 
 // Start-up up to the created main window with its settings applied.
 // modulePath is the full path of the program file: the program folder is the
 // folder it names. False when start-up ended early (second instance, a
 // missing folder or catalogue, the memo folder refused); nothing is left to
 // tear down then.
-bool StartUp(HINSTANCE instance, const char* tail, const char* modulePath);
+bool StartShell(HINSTANCE instance, const char* tail, const char* modulePath, const ProgramWindow& window);
 
 // Runs until WM_QUIT (or a GetMessageA error); returns the quit code.
 int RunMessageLoop();
 
 // Releases what start-up set up itself (OLE, the rich-edit library).
 void FinishShutdown();
-
-// The whole program: start-up, loop, shutdown. The exit code is always 0.
-int RunJotwick(HINSTANCE instance, const char* tail);

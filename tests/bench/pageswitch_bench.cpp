@@ -6,7 +6,7 @@
 #include "editor/richedit_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <algorithm>

@@ -199,3 +199,33 @@ void SetClipboardText(const char* text) {
     }
     CloseClipboard();
 }
+
+namespace {
+
+struct FaceSearch {
+    std::string preferred;
+    std::string first;
+    bool preferredListed = false;
+};
+
+int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM context) {
+    FaceSearch* search = reinterpret_cast<FaceSearch*>(context);
+    // Vertical faces ("@...") are left out of the font dialog.
+    if (!(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == '@') return 1;
+    if (search->preferred == font->lfFaceName) search->preferredListed = true;
+    if (search->first.empty()) search->first = font->lfFaceName;
+    return 1;
+}
+
+}  // namespace
+
+std::string ListedFontFace(const char* preferred) {
+    FaceSearch search;
+    search.preferred = preferred ? preferred : "";
+    LOGFONTA query = {};
+    query.lfCharSet = DEFAULT_CHARSET;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &query, CollectFace, reinterpret_cast<LPARAM>(&search), 0);
+    ReleaseDC(nullptr, screen);
+    return search.preferredListed ? search.preferred : search.first;
+}

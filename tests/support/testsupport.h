@@ -89,3 +89,8 @@ void PumpMessages(DWORD ms);
 
 // Reads a window's text.
 std::string WindowText(HWND hwnd);
+
+// A scalable face that the system lists for screen use (as the font dialog
+// does), preferring the given one: tests never assume the host's fonts.
+// Empty only when the system lists no such face at all.
+std::string ListedFontFace(const char* preferred);

@@ -15,7 +15,7 @@
 
 #include "configfiles/nametables.h"
 #include "pages/pagenames.h"
-#include "settings/records_win.h"
+#include "common/records_win.h"
 #include "settings/settingsfile.h"
 
 #include <cstdio>

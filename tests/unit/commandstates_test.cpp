@@ -1,4 +1,4 @@
-#include "mainwindow/commandstates.h"
+#include "configfiles/commandstates.h"
 
 #include "configfiles/commands.h"
 

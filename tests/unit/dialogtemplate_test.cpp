@@ -1,7 +1,7 @@
 // The in-memory dialog template, byte for byte: every expected template is
 // written out here from the field tables of the format (header, font block,
 // items on 4-byte boundaries), independently of the builder.
-#include "editor/dialogtemplate.h"
+#include "common/dialogtemplate.h"
 
 #include <gtest/gtest.h>
 

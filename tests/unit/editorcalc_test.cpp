@@ -1,5 +1,5 @@
 #include "editor/editorcalc.h"
-#include "editor/streamchunk.h"
+#include "common/streamchunk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Page numbers, generated names, page file paths, name checks, the file-time
 // text and when a selection is copied automatically.
 #include "pages/pagenames.h"
+#include "editor/editorcalc.h"
 
 #include <gtest/gtest.h>
 

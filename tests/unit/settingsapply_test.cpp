@@ -58,6 +58,11 @@ TEST(PlanWindowShow, Version7RestoresTheNormalRectangleThenMaximizes) {
         {"no placement", 0, 3, 1, false, false, false, false, 0, true, ShowCommand::Show, false},
         {"escape", 44, 3, 1, true, true, false, false, 0, true, ShowCommand::None, false},
         {"hide in tray", 44, 1, 1, false, true, true, true, 0, false, ShowCommand::None, false},
+        {"hide in tray, maximized", 44, 3, 1, false, true, true, true, 0, false, ShowCommand::None, false},
+        {"hide in tray, minimized", 44, 2, 1, false, true, true, true, 0, false, ShowCommand::None, false},
+        {"hide in tray, option off", 44, 1, 0, false, true, true, false, 0, false, ShowCommand::None, false},
+        {"hide in tray, no placement", 0, 1, 1, false, true, true, false, 0, false, ShowCommand::None, false},
+        {"escape beats hide", 44, 1, 1, true, true, true, false, 0, true, ShowCommand::None, false},
         {"hide without tray", 44, 3, 1, false, true, false, true, 2, false, ShowCommand::Show, true},
     };
     for (const Case& c : cases) {

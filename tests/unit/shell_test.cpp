@@ -1,4 +1,4 @@
-#include "shell/cmdline.h"
+#include "common/cmdline.h"
 #include "shell/version.h"
 
 #include <gtest/gtest.h>

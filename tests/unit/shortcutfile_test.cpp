@@ -120,16 +120,16 @@ TEST(KeyNames, EveryNameInAnyCase) {
     for (auto& n : names) {
         KeyBinding entry;
         std::vector<std::string> unknown;
-        ParseKeySpec(entry, n.name, FakeVkKeyScan, NameReporter{Collect, &unknown});
+        ParseKeyCombination(entry, n.name, FakeVkKeyScan, NameReporter{Collect, &unknown});
         EXPECT_EQ(entry.key, n.key) << n.name;
         EXPECT_EQ(entry.flags, kVirt) << n.name;
         EXPECT_TRUE(unknown.empty()) << n.name;
     }
 }
 
-TEST(ParseKeySpec, EmptyTextChangesNothing) {
+TEST(ParseKeyCombination, EmptyTextChangesNothing) {
     KeyBinding entry{kAccelAlt, 65, 40003};
-    ParseKeySpec(entry, "", FakeVkKeyScan, NameReporter{});
+    ParseKeyCombination(entry, "", FakeVkKeyScan, NameReporter{});
     EXPECT_EQ(entry, (KeyBinding{kAccelAlt, 65, 40003}));
 }
 

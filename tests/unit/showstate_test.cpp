@@ -32,3 +32,33 @@ TEST(Shade, Decisions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaskCommand, HidingNeedsATrayIconShowingAlwaysBringsTheWindowBack) {
+    struct {
+        TaskCommand command;
+        bool tray, visible, iconic;
+        TaskAction action;
+    } cases[] = {
+        {TaskCommand::ShowHide, true, true, false, TaskAction::Hide},
+        {TaskCommand::ShowHide, true, false, false, TaskAction::BringBack},
+        {TaskCommand::ShowHide, true, true, true, TaskAction::BringBack},    // minimised: back, not away
+        {TaskCommand::ShowHide, true, false, true, TaskAction::BringBack},
+        {TaskCommand::ShowHide, false, true, false, TaskAction::BringBack},  // never hidden without an icon
+        {TaskCommand::ShowHide, false, false, false, TaskAction::BringBack},
+        {TaskCommand::ShowHide, false, true, true, TaskAction::BringBack},
+        {TaskCommand::Show, true, false, false, TaskAction::BringBack},
+        {TaskCommand::Show, false, false, true, TaskAction::BringBack},
+        {TaskCommand::Show, false, true, false, TaskAction::BringBack},
+        {TaskCommand::Hide, true, true, false, TaskAction::Hide},
+        {TaskCommand::Hide, true, true, true, TaskAction::Hide},
+        {TaskCommand::Hide, false, true, false, TaskAction::None},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(DecideTaskCommand(c.command, c.tray, c.visible, c.iconic), c.action)
+            << static_cast<int>(c.command) << c.tray << c.visible << c.iconic;
+    }
+}
+
+}  // namespace

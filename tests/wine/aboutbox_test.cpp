@@ -5,7 +5,7 @@
 #include "mainwindow/mainwindow_win.h"
 #include "shell/aboutbox_win.h"
 #include "shell/linklabel_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "shell/version.h"
 #include "testsupport.h"
 

@@ -6,14 +6,14 @@
 #include "configfiles/menus_win.h"
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
 #include "shell/shellopen_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -384,6 +386,75 @@ CHARFORMATA EditorCharFormat() {
     return format;
 }
 
+
+// What another program leaves on the clipboard when it copies formatted
+// text: the plain text and its rich form, in another font.
+void SetClipboardPlainAndRich(const char* plain, const char* rtf) {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    const UINT rtfFormat = RegisterClipboardFormatA("Rich Text Format");
+    for (auto [format, text] : {std::pair<UINT, const char*>{CF_TEXT, plain}, {rtfFormat, rtf}}) {
+        SIZE_T size = lstrlenA(text) + 1;
+        if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size)) {
+            CopyMemory(GlobalLock(block), text, size);
+            GlobalUnlock(block);
+            if (!SetClipboardData(format, block)) GlobalFree(block);
+        }
+    }
+    CloseClipboard();
+}
+
+// Sends a key to the editor with the given modifier held, as far as the
+// editor can tell (the thread's key state).
+void SendKeyWith(HWND editor, int modifier, WPARAM key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE saved = keys[modifier];
+    keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(editor, WM_KEYDOWN, key, 1);
+    keys[modifier] = saved;
+    SetKeyboardState(keys);
+}
+
+TEST_F(CommandsTest, PasteInsertsPlainTextInThePageFont) {
+    LOGFONTA pageFont = {};
+    pageFont.lfHeight = -MulDiv(11, 96, 72);
+    pageFont.lfWeight = FW_NORMAL;
+    const std::string face = ListedFontFace(Shell().uiLogFont.lfFaceName);
+    ASSERT_FALSE(face.empty());
+    lstrcpynA(pageFont.lfFaceName, face.c_str(), LF_FACESIZE);
+    ApplyPageFont(pageFont);
+    const LONG pageHeight = PointsFromLogHeight(hwnd, pageFont.lfHeight) * 20;
+    ASSERT_NE(pageHeight, 24 * 20);
+    SetClipboardPlainAndRich("plain words",
+                             "{\\rtf1\\ansi{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs48\\b rich words}");
+    const struct {
+        const char* how;
+        std::function<void()> paste;
+    } ways[] = {
+        {"menu command", [&] { Command(IDM_EDIT_PASTE); }},
+        {"WM_PASTE", [] { SendMessageA(Editor(), WM_PASTE, 0, 0); }},
+        {"Ctrl+V", [] { SendKeyWith(Editor(), VK_CONTROL, 'V'); }},
+        {"Shift+Insert", [] { SendKeyWith(Editor(), VK_SHIFT, VK_INSERT); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        SetText("[]");
+        Select(1, 1);
+        way.paste();
+        EXPECT_EQ(EditorText(), "[plain words]");
+        CHARFORMATA format = {};
+        format.cbSize = sizeof format;
+        Select(1, 12);
+        RichEdit_GetCharFormat(Editor(), format, true);
+        EXPECT_STREQ(format.szFaceName, face.c_str());
+        EXPECT_EQ(format.yHeight, pageHeight);
+        EXPECT_FALSE(format.dwEffects & CFE_BOLD);
+        EXPECT_TRUE(RichEdit_CanUndo(Editor())) << "a paste can be undone";
+    }
+}
+
 TEST_F(CommandsTest, FontDialogAppliesThePageFontConfirmedOrNot) {
     SetText("some text");
     LOGFONTA pageFont = {};
@@ -391,8 +462,10 @@ TEST_F(CommandsTest, FontDialogAppliesThePageFontConfirmedOrNot) {
     pageFont.lfHeight = -MulDiv(14, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
     pageFont.lfWeight = FW_NORMAL;
-    // A face the system has, or the dialog picks another one.
-    lstrcpyA(pageFont.lfFaceName, Shell().uiLogFont.lfFaceName);
+    // A face the system lists, or the dialog picks another one.
+    const std::string face = ListedFontFace(Shell().uiLogFont.lfFaceName);
+    ASSERT_FALSE(face.empty());
+    lstrcpynA(pageFont.lfFaceName, face.c_str(), LF_FACESIZE);
     CurrentPage()->pageFont = FromLogFontA(pageFont);
     LOGFONTA other = pageFont;
     other.lfHeight *= 2;
@@ -508,14 +581,16 @@ TEST_F(CommandsTest, MenuBarAndTrayIconToggle) {
     EXPECT_FALSE(Checked(IDM_SHOW_TTI));
 }
 
-TEST_F(CommandsTest, TaskCommandsDoNothingWithoutATrayIcon) {
+TEST_F(CommandsTest, TaskCommandsWithoutATrayIconShowButNeverHide) {
+    // Without a tray icon a hidden window could not be reached again: the
+    // hiding commands leave it, the showing ones bring it back.
     ASSERT_FALSE(HasTrayIcon());
     for (bool visible : {true, false}) {
-        ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
         for (int id : {IDM_TASK_SHOW, IDM_TASK_HIDE, IDM_TASK_SHOWHIDE}) {
+            ShowWindow(hwnd, visible ? SW_SHOW : SW_HIDE);
             SCOPED_TRACE(std::to_string(id) + (visible ? " visible" : " hidden"));
             Command(id);
-            EXPECT_EQ(IsWindowVisible(hwnd) != FALSE, visible);
+            EXPECT_EQ(IsWindowVisible(hwnd) != FALSE, visible || id != IDM_TASK_HIDE);
         }
     }
     ShowWindow(hwnd, SW_SHOW);

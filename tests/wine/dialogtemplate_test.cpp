@@ -1,6 +1,6 @@
 // Templates from the builder in the real dialog functions: the controls
 // they create, with their classes, ids, texts, styles, places and font.
-#include "editor/dialogtemplate_win.h"
+#include "common/dialogtemplate_win.h"
 #include "shell/linklabel_win.h"
 #include "testsupport.h"
 

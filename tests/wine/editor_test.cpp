@@ -11,9 +11,9 @@
 #include "configfiles/messagebox_win.h"
 #include "mainwindow/notify_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
+#include "common/options.h"
 #include "shell/shellopen_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

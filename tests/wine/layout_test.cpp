@@ -8,8 +8,8 @@
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -99,7 +99,7 @@ protected:
         main_ = MainWindow().hwnd;
         g_now = 50000;
         SetTabStripInputs({FakeNow, nullptr, nullptr});
-        MainWindowMutable().tabActivityTick = g_now;
+        SetTabActivityTick(g_now);
 
         // The find and history bars are not built yet: stand-ins, kept where
         // the program keeps them.
@@ -154,6 +154,45 @@ protected:
     ScriptedMessageBoxes boxes_;
     HWND main_ = nullptr;
 };
+
+TEST_F(LayoutTest, BothEditorsStandInTheEditorsPlaceThroughWrapNewPageAndResize) {
+    // Whichever editor the next step shows must already be in its place,
+    // the hidden one too.
+    auto expectBothPlaced = [&](const char* after) {
+        SCOPED_TRACE(after);
+        RECT client = Client();
+        const MainLayout layout = ComputeMainLayout(GatherLayoutInput(client.right, client.bottom));
+        EXPECT_TRUE(Lands(Editors().wrapEditor, layout.editor)) << "wrap editor";
+        EXPECT_TRUE(Lands(Editors().noWrapEditor, layout.editor)) << "no-wrap editor";
+        EXPECT_TRUE(IsWindowVisible(CurrentEditor()));
+        EXPECT_GT(layout.editor.width, 0);
+        EXPECT_GT(layout.editor.height, 0);
+        ExpectChildrenOnTheirRectangles();
+    };
+    expectBothPlaced("start");
+    const struct {
+        const char* what;
+        int command;  // 0: a resize instead
+        int width, height;
+    } steps[] = {
+        {"wrap switch", IDM_FORMAT_WRAP, 0, 0},
+        {"resize", 0, 700, 450},
+        {"wrap switch back", IDM_FORMAT_WRAP, 0, 0},
+        {"new page", IDM_PAGE_NEW, 0, 0},
+        {"wrap switch on the new page", IDM_FORMAT_WRAP, 0, 0},
+        {"larger", 0, 950, 650},
+        {"previous page", IDM_PAGE_PREV, 0, 0},
+        {"new page after the resize", IDM_PAGE_NEW, 0, 0},
+    };
+    for (const auto& step : steps) {
+        if (step.command)
+            SendMessageA(main_, WM_COMMAND, step.command, 0);
+        else
+            SetWindowPos(main_, nullptr, 0, 0, step.width, step.height, SWP_NOZORDER | SWP_NOMOVE);
+        PumpMessages(10);
+        expectBothPlaced(step.what);
+    }
+}
 
 TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     ExpectChildrenOnTheirRectangles();

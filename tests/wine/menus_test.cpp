@@ -5,10 +5,10 @@
 #include "configfiles/shortcuts_win.h"
 #include "configfiles/toolbar_win.h"
 #include "editor/editor_win.h"
-#include "editor/toolbarstate_win.h"
+#include "mainwindow/commands_win.h"
 #include "mainwindow/appstate_win.h"
 #include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>

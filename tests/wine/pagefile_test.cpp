@@ -1,7 +1,7 @@
 // Page and settings files on disk: saves that replace a file only when the
 // new one is complete, reads in chunks fit for the rich-edit control, the
 // read-only check and JK.ini written and read back.
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 #include "settings/settingsio_win.h"
 #include "testsupport.h"
 

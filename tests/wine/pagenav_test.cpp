@@ -4,8 +4,8 @@
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagenav_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

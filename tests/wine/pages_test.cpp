@@ -6,10 +6,11 @@
 #include "configfiles/menus_win.h"
 #include "editor/richedit_win.h"
 #include "mainwindow/mainwindow_win.h"
+#include "mainwindow/windowcommands_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -256,6 +257,36 @@ TEST_F(PagesTest, RestartBringsBackPagesOptionsAndTheCurrentPage) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(PagesTest, WordWrapSwitchCarriesEveryByteOfThePage) {
+    // NUL bytes are text like any other: the page store streams them in and
+    // out, and so must the switch between the two editors.
+    const std::string bytes("before NUL\0after NUL\r\nsecond line\0\0end\r\nX", 41);
+    ASSERT_EQ(bytes.size(), 41u);
+    const std::string file = PageFilePathOf(0).substr(folder.Path().size());
+    folder.WriteFile(file, bytes);
+    LoadCurrentPage();
+    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
+    const LRESULT loaded = SendMessageA(CurrentEditor(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0);
+    ASSERT_EQ(loaded, 41) << "the page shows whole";
+    RichEdit_SetSel(CurrentEditor(), 22, 25);
+    const int wrap = CurrentPage()->wordWrap;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        HWND before = CurrentEditor();
+        Command(IDM_FORMAT_WRAP);
+        ASSERT_NE(CurrentEditor(), before) << "the other editor shows the page";
+        EXPECT_EQ(CurrentPage()->wordWrap != 0, (round == 0) == (wrap == 0));
+        EXPECT_EQ(SendMessageA(CurrentEditor(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0), loaded);
+        CHARRANGE sel = RichEdit_GetSel(CurrentEditor());
+        EXPECT_EQ(sel.cpMin, 22);
+        EXPECT_EQ(sel.cpMax, 25);
+        // The next save writes what the file held, byte for byte.
+        RichEdit_SetModify(CurrentEditor(), true);
+        ASSERT_TRUE(SaveCurrentPage());
+        EXPECT_EQ(folder.ReadFile(file), bytes);
+    }
+}
+
 TEST_F(PagesTest, SwitchesDecideTheTrayIconAndHideKeepsTheWindowInTheTray) {
     Restart("/tray");
     EXPECT_TRUE(HasTrayIcon());
@@ -264,9 +295,18 @@ TEST_F(PagesTest, SwitchesDecideTheTrayIconAndHideKeepsTheWindowInTheTray) {
     EXPECT_FALSE(HasTrayIcon());
     Restart("/tray /hide");
     EXPECT_TRUE(HasTrayIcon());
+    EXPECT_FALSE(IsWindowVisible(Main())) << "no stored placement: still hidden in the tray";
     AppOptions().showAutoLoadWndPos = 1;
     Restart("/tray /hide");
     EXPECT_FALSE(IsWindowVisible(Main())) << "placed from the stored placement without being shown";
+    // The tray icon stored as on: "/hide" alone starts hidden too, even from
+    // a minimised placement.
+    AppOptions().showAutoSaveWndPos = 1;
+    BringWindowBack(Main());
+    ShowWindow(Main(), SW_MINIMIZE);
+    Restart("/hide");
+    EXPECT_TRUE(HasTrayIcon());
+    EXPECT_FALSE(IsWindowVisible(Main()));
     Restart("/notray /hide");
     EXPECT_TRUE(IsWindowVisible(Main()));
     ASSERT_FALSE(boxes.Boxes().empty());

@@ -3,7 +3,7 @@
 #include "configfiles/catalogue_win.h"
 #include "configfiles/commands.h"
 #include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "shell/startup_win.h"
+#include "common/options.h"
+#include "mainwindow/program_win.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -337,7 +337,7 @@ TEST_F(TabStripTest, RowAutoHidesTwoSecondsAfterActivityWhenTheOptionIsOff) {
 
     AppOptions().showTab = 0;
     MouseAt(WM_MOUSEMOVE, 1, 0);  // activity over the strip
-    EXPECT_EQ(MainWindow().tabActivityTick, g_now);
+    EXPECT_EQ(TabActivityTick(), g_now);
     g_now += 1999;
     EXPECT_EQ(TabStripHeight(), shown);
     g_now += 1;
@@ -347,7 +347,7 @@ TEST_F(TabStripTest, RowAutoHidesTwoSecondsAfterActivityWhenTheOptionIsOff) {
     g_now = 0xFFFFFF00u;
     MouseAt(WM_LBUTTONDOWN, 3);
     MouseAt(WM_LBUTTONUP, 3, 0);
-    EXPECT_EQ(MainWindow().tabActivityTick, 0xFFFFFF00u);
+    EXPECT_EQ(TabActivityTick(), 0xFFFFFF00u);
     g_now = 0x00000100u;
     EXPECT_EQ(TabStripHeight(), shown);
     g_now = 0x000006D0u;

@@ -1,4 +1,5 @@
-// Reading and writing whole files for the page store and the settings file.
+// Reading and writing whole files: the page files, the settings file and
+// the text files of config\.
 // A write never destroys what is on disk: it goes to a temporary file in the
 // same folder that replaces the old file only once it is complete. The text
 // comes from and goes to callbacks, so the editor's stream callbacks plug in
@@ -9,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "common/handles_win.h"
 
 // True when the path names an existing file (not a folder) that carries the
 // read-only attribute.
@@ -66,6 +69,15 @@ FileReadResult LoadFileText(const char* path, TextSink sink, void* context, File
 // be opened or read.
 bool ReadFileBytes(const char* path, size_t maxSize, std::vector<uint8_t>& bytes);
 
+// Removes the temporary files that saves interrupted by a crash left in the
+// folder (a path ending in a backslash); nothing else. Returns how many.
+// Only for start-up, before anything is saved.
+int RemoveStaleSaveFiles(const char* folder);
+
 // The creation and last-write times of a file or folder; false when it does
 // not exist.
 bool GetFileTimes(const char* path, FileTimes* times);
+
+// The whole file followed by one NUL, in a block of the process heap; empty
+// (false) when the file cannot be opened or read.
+UniqueHeapBlock ReadWholeFile(const char* path);

@@ -1,7 +1,6 @@
-#include "editor/dialogtemplate_win.h"
+#include "common/dialogtemplate_win.h"
 
-#include "mainwindow/mainwindow_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <vector>
 
@@ -59,4 +58,5 @@ DialogFont DialogFontFromLogFont(const LOGFONTA& font, HWND window) {
     return result;
 }
 
-DialogFont UiDialogFont() { return DialogFontFromLogFont(Shell().uiLogFont, MainWindow().hwnd); }
+// The screen's resolution: every window of the program shares it.
+DialogFont UiDialogFont() { return DialogFontFromLogFont(Shell().uiLogFont, nullptr); }

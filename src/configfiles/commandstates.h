@@ -2,7 +2,7 @@
 // snapshot of the program's state. The menus and the toolbar both draw from
 // this one table, so they can never disagree. Pure logic: no Windows headers.
 #pragma once
-#include "settings/options.h"
+#include "common/options.h"
 
 // The option integers the commands toggle or set (1 on, 0 off), each named
 // after its command. The initial values are those of a first run, when there

@@ -1,4 +1,4 @@
-#include "editor/dialogtemplate.h"
+#include "common/dialogtemplate.h"
 
 #include <cstdlib>
 #include <cstring>

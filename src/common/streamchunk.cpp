@@ -1,4 +1,4 @@
-#include "editor/streamchunk.h"
+#include "common/streamchunk.h"
 
 std::size_t CrSafeChunkLength(const char* data, std::size_t remaining, std::size_t requested) {
     std::size_t n = remaining < requested ? remaining : requested;

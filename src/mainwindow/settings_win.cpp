@@ -1,15 +1,15 @@
-#include "settings/settings_win.h"
+#include "mainwindow/settings_win.h"
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/menus_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
 #include "pages/pagestore_win.h"
-#include "settings/options.h"
-#include "settings/records_win.h"
+#include "common/options.h"
+#include "common/records_win.h"
 #include "settings/settingsapply.h"
 #include "settings/settingsio_win.h"
-#include "shell/startup_win.h"
+#include "common/shellstate_win.h"
 
 #include <commctrl.h>
 
@@ -58,18 +58,7 @@ void ApplyShowState(HWND hwnd, const Settings& s, int version) {
 void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     const Settings& s = decoded.settings;
     const MainWindowState& main = MainWindow();
-    // The tab control measures every tab's text again on each insertion, so
-    // a thousand pages cost a million measurements (1.4 s under Wine). While
-    // the tabs go in, fixed widths spare the measuring and nothing is drawn;
-    // one measurement of all follows (the font set again).
-    HWND strip = main.tabStrip;
-    LONG stripStyle = GetWindowLongA(strip, GWL_STYLE);
-    SendMessageA(strip, WM_SETREDRAW, FALSE, 0);
-    SetWindowLongA(strip, GWL_STYLE, stripStyle | TCS_FIXEDWIDTH);
-    for (const Page& page : s.pages) AppendPageTab(page);
-    SetWindowLongA(strip, GWL_STYLE, stripStyle);
-    SendMessageA(strip, WM_SETFONT, SendMessageA(strip, WM_GETFONT, 0, 0), FALSE);
-    SendMessageA(strip, WM_SETREDRAW, TRUE, 0);
+    AppendPages(s.pages);
     SetMenu(hwnd, s.showMenuBar ? Menus().menuBar : nullptr);
     SetTopmost(s.showTopmost != 0);
     ShowIfPresent(main.toolBar, s.showToolBar);
@@ -91,10 +80,7 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     AppOptions() = s.options;
     PageStore().newPageDefaults = s.newPageDefaults;
     ApplyShowState(hwnd, s, decoded.version);
-    if (s.currentPageIndex >= 0) {
-        SendMessageA(main.tabStrip, TCM_SETCURSEL, s.currentPageIndex, 0);
-        EnterCurrentPage();
-    }
+    if (s.currentPageIndex >= 0) EnterPage(s.currentPageIndex);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-#include "pages/pagefile_win.h"
+#include "common/fileio_win.h"
 
-#include "shell/handles_win.h"
+#include "common/handles_win.h"
+#include "common/savetemp.h"
 
 #include <cstring>
 #include <memory>
@@ -35,14 +36,6 @@ bool WriteToFile(void* context, const void* data, size_t size) {
     return !state.failed;
 }
 
-// The folder part of a path, with its trailing backslash; "." (the current
-// folder) for a bare name.
-std::string FolderOf(const char* path) {
-    const char* slash = std::strrchr(path, '\\');
-    if (slash == nullptr) return ".";
-    return std::string(path, static_cast<size_t>(slash - path + 1));
-}
-
 // Puts the complete temporary file in the place of the target.
 bool PutInPlace(const char* temporary, const char* path) {
     if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
@@ -71,9 +64,17 @@ bool SaveFileAtomically(const char* path, TextSource source, void* context) {
         return false;
     }
 
-    // In the target's folder, so that the final rename never crosses volumes.
-    char temporary[MAX_PATH];
-    if (GetTempFileNameA(FolderOf(path).c_str(), "jk", 0, temporary) == 0) return false;
+    // In the target's folder, so that the final rename never crosses
+    // volumes; named after the target, so that one left by a crash says what
+    // it is and is removed at the next start (RemoveStaleSaveFiles).
+    const std::string temporaryPath = SaveTemporaryPath(path, MAX_PATH);
+    if (temporaryPath.empty()) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    const char* temporary = temporaryPath.c_str();
+    // A left-over of an earlier crash is ours to overwrite, read-only or not.
+    SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
 
     DWORD error = ERROR_SUCCESS;
     {
@@ -206,4 +207,37 @@ bool GetFileTimes(const char* path, FileTimes* times) {
     times->creation = data.ftCreationTime;
     times->lastWrite = data.ftLastWriteTime;
     return true;
+}
+
+UniqueHeapBlock ReadWholeFile(const char* path) {
+    UniqueFileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_ARCHIVE, nullptr));
+    if (!file) return UniqueHeapBlock();
+    DWORD size = GetFileSize(file.get(), nullptr);
+    if (size == INVALID_FILE_SIZE || size == MAXDWORD) return UniqueHeapBlock();
+    UniqueHeapBlock buffer(HeapAlloc(GetProcessHeap(), 0, size + 1));
+    if (!buffer) return UniqueHeapBlock();
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer.get(), size, &read, nullptr)) return UniqueHeapBlock();
+    static_cast<char*>(buffer.get())[read] = '\0';
+    return buffer;
+}
+
+int RemoveStaleSaveFiles(const char* folder) {
+    std::string pattern = std::string(folder) + "*" + kSaveTemporarySuffix;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        // The wildcard also matches short 8.3 names on Windows: the long
+        // name decides.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !IsSaveTemporaryName(found.cFileName))
+            continue;
+        const std::string path = std::string(folder) + found.cFileName;
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileA(path.c_str())) ++removed;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return removed;
 }

@@ -4,8 +4,8 @@
 #pragma once
 #include <windows.h>
 
-#include "editor/dialogtemplate.h"
-#include "shell/handles_win.h"
+#include "common/dialogtemplate.h"
+#include "common/handles_win.h"
 
 // One template from BeginTemplate to FreeTemplate (the destructor). Build it,
 // hand it to RunModal or CreateModeless, and let it go: Windows keeps no

@@ -1,4 +1,4 @@
-#include "settings/options.h"
+#include "common/options.h"
 
 Options& AppOptions() {
     static Options options;

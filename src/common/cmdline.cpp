@@ -1,4 +1,4 @@
-#include "shell/cmdline.h"
+#include "common/cmdline.h"
 
 #include <cstring>
 

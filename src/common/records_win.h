@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "pages/page.h"
+#include "common/records.h"
 
 #include <cstring>
 

@@ -1,0 +1,7 @@
+#include "common/shellstate_win.h"
+
+namespace {
+ShellState g_shell;
+}  // namespace
+
+ShellState& Shell() { return g_shell; }
