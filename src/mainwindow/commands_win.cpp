@@ -8,6 +8,7 @@
 #include "mainwindow/windowcommands_win.h"
 #include "common/fileio_win.h"
 #include "pages/jumptoline_win.h"
+#include "pages/kestrinimport_win.h"
 #include "pages/outsidefiles_win.h"
 #include "pages/pagenav_win.h"
 #include "pages/pagestore_win.h"
@@ -133,6 +134,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;
     case IDM_TOOL_AC_ALWAYS: SetAutoCopyMode(2); break;
     case IDM_TOOL_AUTOLOADCURPOS: ToggleOptionAndRefresh(options.toolAutoLoadCurPos); break;
+    case IDM_TOOL_IMPORT_KN: ImportKestrinFolder(hwnd, nullptr); break;
     case IDM_HELP_INDEX: OpenHelpIndex(hwnd); break;
     case IDM_HELP_VERSIONINFO: ShowAboutBox(hwnd); break;
     case IDM_TASK_SHOWHIDE: TaskShowHide(hwnd); break;
