@@ -6,6 +6,15 @@ std::size_t CrSafeChunkLength(const char* data, std::size_t remaining, std::size
     return n;
 }
 
+std::size_t Utf16CrSafeChunkLength(const char* data, std::size_t remaining, std::size_t requested) {
+    std::size_t n = (remaining < requested ? remaining : requested) & ~static_cast<std::size_t>(1);
+    if (n > 2 && n < remaining) {
+        unsigned last = static_cast<unsigned char>(data[n - 2]) | (static_cast<unsigned char>(data[n - 1]) << 8);
+        if (last == '\r' || (last >= 0xD800 && last <= 0xDBFF)) n -= 2;
+    }
+    return n;
+}
+
 std::size_t CrSafeChunker::Next(char* buf, std::size_t capacity) {
     if (capacity == 0) return 0;
     std::size_t n = 0;

@@ -11,6 +11,11 @@
 // then be empty).
 std::size_t CrSafeChunkLength(const char* data, std::size_t remaining, std::size_t requested);
 
+// The same for UTF-16 LE text: whole code units only, and a chunk with more
+// data after it never ends on CR, nor between the two halves of a surrogate
+// pair (unless the chunk would then be empty).
+std::size_t Utf16CrSafeChunkLength(const char* data, std::size_t remaining, std::size_t requested);
+
 // A source that fills buf with up to capacity bytes; returns the count, 0 at
 // the end, or kChunkSourceError.
 using StreamReadFn = std::size_t (*)(void* context, char* buf, std::size_t capacity);

@@ -79,8 +79,9 @@ enum MessageId : int {
     IDS_ERROR_InvalidINIFormat = 73,
     IDS_ERROR_CantLaunchBrowser = 74,
     IDS_WARNING_PageTooLarge = 75,
-    IDS_TextFileFilter = 76,
-    IDS_AllFileFilter = 77,
+    IDS_NotSaved = 76,
+    IDS_TextFileFilter = 77,
+    IDS_AllFileFilter = 78,
 };
 
-constexpr int kMessageCount = 78;
+constexpr int kMessageCount = 79;

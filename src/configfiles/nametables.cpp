@@ -84,6 +84,7 @@ const NameRow kMessageKeys[] = {
     {"IDS_ERROR_InvalidINIFormat", IDS_ERROR_InvalidINIFormat},
     {"IDS_ERROR_CantLaunchBrowser", IDS_ERROR_CantLaunchBrowser},
     {"IDS_WARNING_PageTooLarge", IDS_WARNING_PageTooLarge},
+    {"IDS_NotSaved", IDS_NotSaved},
     {"IDS_TextFileFilter", IDS_TextFileFilter},
     {"IDS_AllFileFilter", IDS_AllFileFilter},
 };

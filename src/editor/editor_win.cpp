@@ -19,6 +19,8 @@ CarryBufferAllocator g_carryAllocator = nullptr;
 
 constexpr LONG kTextLimit = kEditorTextLimit;
 constexpr int kLeftMargin = 6;
+// The rich edit's own default number of undo steps.
+constexpr WPARAM kUndoLimit = 100;
 constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
 
 // ES_DISABLENOSCROLL keeps the vertical scroll bar in place from the start:
@@ -44,7 +46,8 @@ void SetUpControls(std::initializer_list<HWND> editors) {
     // keyboard layout behind the page font's back.
     for (HWND e : editors) RichEdit_SetLangOptions(e, RichEdit_GetLangOptions(e) & ~IMF_DUALFONT);
     for (HWND e : editors) RichEdit_AutoUrlDetect(e, true);
-    for (HWND e : editors) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE);
+    // ENM_CHANGE: the main window saves the page once typing pauses.
+    for (HWND e : editors) RichEdit_SetEventMask(e, RichEdit_GetEventMask(e) | ENM_LINK | ENM_SELCHANGE | ENM_CHANGE);
     for (HWND e : editors) RichEdit_SetLeftMargin(e, kLeftMargin);
     for (HWND e : editors) StockProcOf(e) = reinterpret_cast<WNDPROC>(GetWindowLongA(e, GWL_WNDPROC));
     for (HWND e : editors) SetWindowLongA(e, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
@@ -73,20 +76,24 @@ void ReplaceControl(HWND old) {
     GetWindowRect(old, &rect);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
     DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE)) & ~WS_VISIBLE;
+    const int id = GetDlgCtrlID(old);
+    // The old control goes first: made the other way round, the process
+    // holds both texts at their peak and its heap grows with every large
+    // page entered and left.
     SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(StockProcOf(old)));
-    HWND fresh = CreateEditor(parent, style, GetDlgCtrlID(old));
-    if (!fresh) {
-        // Keep the old control rather than none; emptying it is slow, not wrong.
-        SetWindowLongA(old, GWL_WNDPROC, reinterpret_cast<LONG>(EditorSubclassProc));
-        SetWindowTextA(old, "");
-        return;
-    }
     DestroyWindow(old);
+    HWND fresh = CreateEditor(parent, style, id);
     (isWrap ? g_editor.wrapEditor : g_editor.noWrapEditor) = fresh;
     if (wasCurrent) g_editor.current = fresh;
+    if (!fresh) {
+        ShowMessage(parent, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
+        return;
+    }
+    // Placed before anything else, while it is empty: its left margin is
+    // set on the first size and costs nothing without text.
+    MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     SetUpControls({fresh});
     RichEdit_AutoUrlDetect(fresh, g_editor.urlDetect);
-    MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     if (visible) ShowWindow(fresh, SW_SHOW);
     if (hadFocus) SetFocus(fresh);
 }
@@ -136,12 +143,14 @@ bool TakeText(HWND editor, CarriedText& carried) {
     carried.selection = RichEdit_GetSel(editor);
     // The text's length in bytes with CR LF line ends is what the stream
     // gives; a wrong guess only costs a regrowth.
-    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, CP_ACP};
+    GETTEXTLENGTHEX query = {GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, 1200};
     LRESULT length = SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0);
     carried.capacity = (length > 0 ? static_cast<std::size_t>(length) : 0) + 4096;
     carried.text = static_cast<char*>(AllocateCarryBuffer(carried.capacity));
     if (!carried.text) return false;
-    return StreamOutToSink(editor, SF_TEXT, AppendCarried, &carried);
+    // As UTF-16: the page may hold characters the ANSI code page cannot, and
+    // the stream (unlike the window text) keeps NUL bytes.
+    return StreamOutToSink(editor, SF_TEXT | SF_UNICODE, AppendCarried, &carried);
 }
 
 void ReportNoMemoryForSwitch() {
@@ -224,7 +233,7 @@ void SwitchWrap(bool wrap, bool carryText) {
     ResetEditor(g_editor.wrapEditor);
     ResetEditor(g_editor.noWrapEditor);
     if (carryText) {
-        StreamInFromMemory(g_editor.current, SF_TEXT, carried.text, carried.size);
+        StreamInUtf16FromMemory(g_editor.current, carried.text, carried.size);
         // The carried text is the page's, not an edit to undo.
         SendMessageA(g_editor.current, EM_EMPTYUNDOBUFFER, 0, 0);
         RichEdit_SetSel(g_editor.current, carried.selection);
@@ -243,6 +252,43 @@ void ResetEditor(HWND editor) {
     }
     StreamInFromMemory(editor, SF_RTF, kEmptyDocument, sizeof kEmptyDocument - 1);
     SetWindowTextA(editor, "");
+}
+
+bool StreamIntoEmptiedEditor(HWND editor, EmptiedEditorStream streamIn, void* context) {
+    // Wine's rich edit gives text that replaces the whole text the default
+    // paragraph format, so emulated tab stops would need a pass over every
+    // paragraph after the load (at 4 MB as long as the load itself). Text
+    // inserted into the emptied control takes the format of the paragraph
+    // it goes into, which already carries the stops; the result is the same
+    // text with the same stops, at the cost of the stream alone.
+    SetWindowTextA(editor, "");
+    RichEdit_SetSel(editor, 0, 0);
+    // The insertion is the page's text, not an edit to undo: nothing of it
+    // is recorded (the default limit comes back after).
+    SendMessageA(editor, EM_SETUNDOLIMIT, 0, 0);
+    const bool streamed = streamIn(editor, context);
+    SendMessageA(editor, EM_SETUNDOLIMIT, kUndoLimit, 0);
+    RichEdit_SetSel(editor, 0, 0);
+    return streamed;
+}
+
+namespace {
+
+struct PlainSource {
+    StreamReadFn source;
+    void* context;
+};
+
+bool StreamPlainSelection(HWND editor, void* context) {
+    const PlainSource* plain = static_cast<const PlainSource*>(context);
+    return StreamInFromSource(editor, SF_TEXT | SFF_SELECTION, plain->source, plain->context);
+}
+
+}  // namespace
+
+bool StreamPlainTextIn(StreamReadFn source, void* context) {
+    PlainSource plain = {source, context};
+    return StreamIntoEmptiedEditor(g_editor.current, StreamPlainSelection, &plain);
 }
 
 void SetEditorReadOnly(bool readOnly) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "editor/editorcalc.h"
+#include "editor/richstream_win.h"
 
 // What the editors ask of the window they live in, given at creation: a new
 // layout after the current control changed, and whether the page shown is
@@ -58,6 +59,17 @@ void SwitchWrap(bool wrap, bool carryText);
 
 // Streams the empty document in and clears the text.
 void ResetEditor(HWND editor);
+
+// Empties the editor, then lets streamIn insert the new text at the caret
+// (with SFF_SELECTION): the page's tab stops hold for it without a pass over
+// the text, the selection ends at the start and nothing is left to undo.
+using EmptiedEditorStream = bool (*)(HWND editor, void* context);
+bool StreamIntoEmptiedEditor(HWND editor, EmptiedEditorStream streamIn, void* context);
+
+// Replaces the current editor's text with plain text from the source; the
+// page's tab stops hold for it, the selection is at the start and nothing is
+// left to undo. False when the source failed.
+bool StreamPlainTextIn(StreamReadFn source, void* context);
 
 void SetEditorReadOnly(bool readOnly);
 void SetUrlDetect(bool on);

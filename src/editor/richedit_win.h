@@ -69,4 +69,9 @@ inline LONG RichEdit_StreamIn(HWND edit, UINT format, EDITSTREAM& stream) {
 inline LONG RichEdit_StreamOut(HWND edit, UINT format, EDITSTREAM& stream) {
     return static_cast<LONG>(SendMessageA(edit, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream)));
 }
+// The start of the match (its range in find.chrgText), or -1 when there is none.
+inline LONG RichEdit_FindTextEx(HWND edit, DWORD flags, FINDTEXTEXA& find) {
+    return static_cast<LONG>(SendMessageA(edit, EM_FINDTEXTEX, flags, reinterpret_cast<LPARAM>(&find)));
+}
+inline bool RichEdit_IsReadOnly(HWND edit) { return (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0; }
 inline void Edit_SelectAllPlain(HWND edit) { SendMessageA(edit, EM_SETSEL, 0, -1); }

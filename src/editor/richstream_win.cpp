@@ -88,6 +88,36 @@ bool StreamInFromMemory(HWND edit, UINT format, const char* data, std::size_t si
     return StreamIn(edit, format, chunker);
 }
 
+namespace {
+
+struct Utf16Source {
+    const char* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+DWORD CALLBACK StreamInUtf16Callback(DWORD_PTR cookie, LPBYTE buf, LONG cb, LONG* pcb) {
+    Utf16Source* source = reinterpret_cast<Utf16Source*>(cookie);
+    std::size_t n = cb > 0 ? Utf16CrSafeChunkLength(source->data + source->pos, source->size - source->pos,
+                                                    static_cast<std::size_t>(cb))
+                           : 0;
+    std::memcpy(buf, source->data + source->pos, n);
+    source->pos += n;
+    *pcb = static_cast<LONG>(n);
+    return 0;
+}
+
+}  // namespace
+
+bool StreamInUtf16FromMemory(HWND edit, const char* data, std::size_t size) {
+    Utf16Source source = {data, size, 0};
+    EDITSTREAM stream = {};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    stream.pfnCallback = StreamInUtf16Callback;
+    RichEdit_StreamIn(edit, SF_TEXT | SF_UNICODE, stream);
+    return stream.dwError == 0;
+}
+
 bool StreamInFromSource(HWND edit, UINT format, StreamReadFn source, void* context) {
     CrSafeChunker chunker(source, context);
     return StreamIn(edit, format, chunker);

@@ -15,6 +15,10 @@
 bool StreamInFromMemory(HWND edit, UINT format, const char* data, std::size_t size);
 
 // The same, reading from a source (a file, say) as the control asks for data.
+// Replaces the selection with UTF-16 LE text from a memory block, in chunks
+// that never split a CR LF pair, a code unit or a surrogate pair.
+bool StreamInUtf16FromMemory(HWND edit, const char* data, std::size_t size);
+
 bool StreamInFromSource(HWND edit, UINT format, StreamReadFn source, void* context);
 
 // A sink that takes size bytes; false stops the stream as failed.

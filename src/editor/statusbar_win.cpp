@@ -2,6 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "editor/editor_win.h"
+#include "editor/richedit_win.h"
 #include "common/windowids.h"
 #include "common/shellstate_win.h"
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+constexpr int kNotSavedPart = 0;
 constexpr int kCaretPart = 3;
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | 0x10;
 
@@ -17,6 +19,32 @@ struct StatusBarState {
 };
 
 StatusBarState g_bar;
+
+// The caret's row and column cost a walk through the text in Wine's rich
+// edit (EM_EXLINEFROMCHAR and EM_LINEINDEX, about 13 ms each at the end of
+// 10 MB). Near the start of the text, and with the caret at its very end
+// (where a memo grows), the answer is cheap and shown at once. Anywhere else
+// it waits for a short pause after the last selection change, so a burst of
+// changes (typing, a control being emptied) costs one computation.
+constexpr LONG kCheapCaretIndex = 64 * 1024;
+constexpr UINT_PTR kCaretTimerId = kStatusBarId;  // on the bar's parent
+constexpr UINT kCaretDelayMs = 60;
+
+LONG TextLength(HWND editor) {
+    GETTEXTLENGTHEX query = {GTL_DEFAULT, CP_ACP};
+    return static_cast<LONG>(SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+}
+
+void ShowRowCol(RowCol position) {
+    char text[256];
+    FormatCaretPosition(text, sizeof text, position, MessageText(IDS_Row), MessageText(IDS_Col));
+    SetStatusBarText(kCaretPart, text);
+}
+
+void CALLBACK CaretTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    ShowCaretPosition();
+}
 
 }  // namespace
 
@@ -48,8 +76,36 @@ void SetStatusBarParts(int clientWidth) {
 void SetStatusBarText(int part, const char* text) { StatusBar_SetText(g_bar.hwnd, part, text); }
 
 void ShowCaretPosition() {
-    char text[256];
-    FormatCaretPosition(text, sizeof text, GetCaretRowCol(CurrentEditor()), MessageText(IDS_Row),
-                        MessageText(IDS_Col));
-    SetStatusBarText(kCaretPart, text);
+    KillTimer(GetParent(g_bar.hwnd), kCaretTimerId);
+    ShowRowCol(GetCaretRowCol(CurrentEditor()));
+}
+
+bool CaretAtTextEnd(HWND editor) {
+    CHARRANGE selection = RichEdit_GetSel(editor);
+    return selection.cpMin == selection.cpMax && selection.cpMax == TextLength(editor);
+}
+
+RowCol CaretRowColAtTextEnd(HWND editor) {
+    // The last row, and the start of the caret's own row: both answered from
+    // what the control keeps, without a walk through the text.
+    LONG end = RichEdit_GetSel(editor).cpMax;
+    int lastRow = RichEdit_GetLineCount(editor) - 1;
+    return RowColFromIndex(lastRow < 0 ? 0 : lastRow, RichEdit_LineIndex(editor, -1), end);
+}
+
+void ShowCaretPositionSoon(HWND editor) {
+    // A hidden editor's selection is not the one shown.
+    if (editor != CurrentEditor()) return;
+    if (RichEdit_GetSel(editor).cpMax <= kCheapCaretIndex) {
+        ShowCaretPosition();
+    } else if (CaretAtTextEnd(editor)) {
+        KillTimer(GetParent(g_bar.hwnd), kCaretTimerId);
+        ShowRowCol(CaretRowColAtTextEnd(editor));
+    } else {
+        SetTimer(GetParent(g_bar.hwnd), kCaretTimerId, kCaretDelayMs, CaretTimerProc);
+    }
+}
+
+void ShowPageNotSaved(bool notSaved) {
+    SetStatusBarText(kNotSavedPart, notSaved ? MessageText(IDS_NotSaved) : "");
 }

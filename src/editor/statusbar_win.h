@@ -17,8 +17,24 @@ void SetStatusBarParts(int clientWidth);
 // Writes one part (no drawing flags).
 void SetStatusBarText(int part, const char* text);
 
-// Part 3 from the caret of the current editor.
+#include "editor/editorcalc.h"
+
+// Part 3 from the caret of the current editor, now.
 void ShowCaretPosition();
+
+// Part 0 says "not saved" while the current page's text failed to reach its
+// file, and is empty again once a save succeeds or another page loads.
+void ShowPageNotSaved(bool notSaved);
+
+// Part 3 after a selection change in the given editor: at once where that is
+// cheap, else after a short pause in the changes (a hidden editor's changes
+// are not shown).
+void ShowCaretPositionSoon(HWND editor);
+
+// The caret's row and column when it stands alone at the very end of the
+// text, without a walk through the text.
+bool CaretAtTextEnd(HWND editor);
+RowCol CaretRowColAtTextEnd(HWND editor);
 
 inline void StatusBar_SetParts(HWND bar, int count, const int* edges) {
     SendMessageA(bar, SB_SETPARTS, count, reinterpret_cast<LPARAM>(edges));

@@ -1,8 +1,10 @@
 #include "mainwindow/commands_win.h"
 
 #include "editor/editor_win.h"
+#include "editor/findbar_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/editcommands_win.h"
+#include "mainwindow/findcommands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
@@ -64,11 +66,12 @@ void ShowPageMenuAtCursor() {
 
 void ApplyReadOnlyState(bool readOnly) {
     SetEditorReadOnly(readOnly);
+    SetFindBarReadOnly(readOnly);
     RefreshCheckStates();
 }
 
 // Commands whose work lies in parts not built yet (open and save as, the
-// find and history bars, the clipboard watch, jump to line, the page dialogs
+// history bar, the clipboard watch, jump to line, the page dialogs
 // and page list, the import) fall to the default and do nothing for now.
 void OnCommand(HWND hwnd, int id) {
     Options& options = AppOptions();
@@ -89,6 +92,9 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_EDIT_COPY: SendToEditorAndRefresh(WM_COPY); break;
     case IDM_EDIT_PASTE: SendToEditor(WM_PASTE); break;
     case IDM_EDIT_DELETE: SendToEditor(WM_CLEAR); break;
+    case IDM_EDIT_FIND: FindCommand(); break;
+    case IDM_EDIT_FINDNEXT: FindNextCommand(); break;
+    case IDM_EDIT_REPLACE: ReplaceCommand(); break;
     case IDM_EDIT_JUMPTOLINE: JumpToLine(hwnd, CurrentEditor()); break;
     case IDM_EDIT_WEBSEARCH1:
     case IDM_EDIT_WEBSEARCH2:
@@ -110,6 +116,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_SHOW_TAB: ToggleTabRowOption(); break;
     case IDM_SHOW_PLB: ToggleChildWindow(main.pageListButton); break;
     case IDM_SHOW_GB: RelayoutAndRefresh(); break;
+    case IDM_SHOW_FB: ToggleFindBar(); break;
     case IDM_SHOW_SB: ToggleChildWindow(main.statusBar); break;
     case IDM_SHOW_DIALOG_FILE_NEW: ToggleOptionAndRefresh(options.showDialogFileNew); break;
     case IDM_SHOW_DIALOG_PAGE_DELETE: ToggleOptionAndRefresh(options.showDialogPageDelete); break;

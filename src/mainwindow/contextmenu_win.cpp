@@ -47,7 +47,8 @@ LRESULT OnContextMenu(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     } else if (clicked == main.historyBar) {
         loaded = menus.historyBarMenu;
         if (byKeyboard) at = CaretOnScreen(main.historyBar);
-    } else if (clicked == main.findBar) {
+    } else if (main.findBar && (clicked == main.findBar || IsChild(main.findBar, clicked))) {
+        // A click on one of the bar's buttons arrives here naming the button.
         loaded = menus.findBarMenu;
         if (byKeyboard) at = TopLeftOf(GetFocus() ? GetFocus() : main.findBar);
     } else {

@@ -1,6 +1,7 @@
 #include "mainwindow/layout_win.h"
 
 #include "configfiles/catalogue_win.h"
+#include "editor/findbar_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "common/shellstate_win.h"
@@ -8,8 +9,6 @@
 #include <commctrl.h>
 
 namespace {
-
-constexpr int kFindBarEndMarkerId = 1999;
 
 bool Shown(HWND hwnd) { return hwnd && IsWindowVisible(hwnd); }
 
@@ -52,24 +51,10 @@ int HistoryBarWidthForLayout() {
     return MapDialogRect(bar, &rc) ? rc.right : 0;
 }
 
-// 20 vertical dialog units of the find bar: one row of its controls.
-int FindBarRowHeightForLayout() {
-    HWND bar = MainWindow().findBar;
-    if (!bar) return 0;
-    RECT rc = {0, 0, 0, 20};
-    return MapDialogRect(bar, &rc) ? rc.bottom : 0;
-}
-
-// The find bar wraps to two rows when its end marker would stand beyond the
-// main window's right edge.
-bool FindBarNeedsTwoRowsForLayout() {
-    HWND bar = MainWindow().findBar;
-    HWND marker = bar ? GetDlgItem(bar, kFindBarEndMarkerId) : nullptr;
-    if (!marker) return false;
-    RECT markerRect, mainRect;
-    if (!GetWindowRect(marker, &markerRect) || !GetWindowRect(MainWindow().hwnd, &mainRect)) return false;
-    return markerRect.right > mainRect.right;
-}
+// The find bar measures itself: one row of its controls, and whether its
+// end marker would stand beyond the main window's right edge.
+int FindBarRowHeightForLayout() { return FindBarRowHeight(); }
+bool FindBarNeedsTwoRowsForLayout() { return FindBarNeedsTwoRows(); }
 
 LayoutInput GatherLayoutInput(int clientWidth, int clientHeight) {
     const MainWindowState& main = MainWindow();
@@ -157,4 +142,9 @@ void OnLayoutTimer(HWND hwnd) {
     if (height == MainWindow().lastTabStripHeight) return;
     RelayoutMainWindow();
     MainWindowMutable().lastTabStripHeight = height;
+}
+
+void LayOutBeforeFirstPage() {
+    MainWindowMutable().lastTabStripHeight = TabStripHeight();
+    RelayoutMainWindow();
 }

@@ -36,3 +36,8 @@ bool OnEraseBackground(HWND hwnd, HDC dc);
 // WM_TIMER of the LayoutTimer: lays out again when the tab row's height
 // changed (it auto-hides).
 void OnLayoutTimer(HWND hwnd);
+
+// Lays the window out at once and takes the tab row's height as the one the
+// layout timer compares with. Start-up calls it before the first page is
+// loaded: a relayout after the load would wrap a large text again.
+void LayOutBeforeFirstPage();

@@ -8,11 +8,13 @@
 #include "editor/tabstrip_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/contextmenu_win.h"
+#include "mainwindow/findcommands_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
 #include "mainwindow/windowcommands_win.h"
 #include "mainwindow/windowstate_win.h"
+#include "pages/autosave_win.h"
 #include "pages/pagestore_win.h"
 #include "mainwindow/settings_win.h"
 #include "common/handles_win.h"
@@ -63,14 +65,17 @@ LRESULT OnCreate(HWND hwnd) {
     AttachPageStore(PageStoreHostOfMainWindow(hwnd));
     CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd, EditorHostOfMainWindow())) return -1;
+    CreateMainFindBar(hwnd);
     g_main.statusBar = CreateStatusBar(hwnd);
     ExtendSystemMenu(hwnd);
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
+    StartAutoSave(hwnd);
     return 0;
 }
 
 void OnDestroy(HWND hwnd) {
     KillTimer(hwnd, g_main.layoutTimer);
+    StopAutoSave();
     PostQuitMessage(0);
 }
 
@@ -134,6 +139,13 @@ void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
     }
 }
 
+void OnTimer(HWND hwnd, UINT_PTR id) {
+    if (id == kAutoSaveTimerId)
+        AutoSaveTick();
+    else
+        OnLayoutTimer(hwnd);
+}
+
 LRESULT OnQueryEndSession(HWND hwnd) {
     SendMessageA(hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
     return 0;
@@ -178,12 +190,12 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_SIZE: OnSizeLayout(hwnd, wParam, lParam); return 0;
     case WM_PAINT: OnPaintFrame(hwnd); return 0;
     case WM_ERASEBKGND: return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
-    case WM_TIMER: OnLayoutTimer(hwnd); return 0;
+    case WM_TIMER: OnTimer(hwnd, wParam); return 0;
     case WM_CLOSE: OnClose(hwnd); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(hwnd);
     case WM_ACTIVATE: if (wParam) FocusCurrentEditor(); return 0;
     case WM_NOTIFY: return OnNotify(hwnd, static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
-    case WM_COMMAND: OnCommand(hwnd, LOWORD(wParam)); return 0;
+    case WM_COMMAND: if (!NoteEditorCommand(wParam, lParam)) OnCommand(hwnd, LOWORD(wParam)); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
     case WM_CONTEXTMENU: return OnContextMenu(hwnd, wParam, lParam);
     case WM_HOTKEY: OnHotKey(hwnd); return 0;

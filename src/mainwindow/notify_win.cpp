@@ -42,8 +42,8 @@ LRESULT OnEditorLink(HWND hwnd, const ENLINK* link) {
 }
 
 // What can be cut, copied or deleted follows the selection.
-void OnEditorSelChange() {
-    ShowCaretPosition();
+void OnEditorSelChange(HWND editor) {
+    ShowCaretPositionSoon(editor);
     RefreshCheckStates();
 }
 
@@ -59,7 +59,7 @@ LRESULT OnTabStripNotify(const NMHDR* header) {
 
 LRESULT OnEditorNotify(HWND hwnd, const NMHDR* header) {
     switch (header->code) {
-    case EN_SELCHANGE: OnEditorSelChange(); return 0;
+    case EN_SELCHANGE: OnEditorSelChange(header->hwndFrom); return 0;
     case EN_LINK: return OnEditorLink(hwnd, reinterpret_cast<const ENLINK*>(header));
     default: return 1;
     }

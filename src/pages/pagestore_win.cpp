@@ -7,6 +7,7 @@
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
 #include "common/fileio_win.h"
+#include "pages/autosave_win.h"
 #include "pages/pagenames.h"
 #include "pages/pagenames_win.h"
 #include "common/options.h"
@@ -61,6 +62,7 @@ struct LoadContext {
     const Page* page;
     uint64_t fileSize;
     PageTextIn text;
+    bool slow;
 };
 
 void NoteTooLargePage() {
@@ -68,10 +70,21 @@ void NoteTooLargePage() {
                 MB_OK | MB_ICONINFORMATION);
 }
 
+// A page this large takes seconds to load: before it starts, the window is
+// drawn (with the page's options and an empty editor) and the cursor says
+// that the program is busy. The next mouse move puts the arrow back.
+constexpr ULONGLONG kSlowLoadBytes = 1024 * 1024;
+
+void ShowBusyBeforeSlowLoad() {
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    if (IsWindowVisible(Owner()))
+        RedrawWindow(Owner(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
-    SetWindowTextA(CurrentEditor(), "");
+    if (load->slow) ShowBusyBeforeSlowLoad();
     return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
@@ -163,7 +176,8 @@ void LoadPage(int index) {
     const Page* page = PageAt(index);
     if (!page) return;
     std::string path = PageFilePathOf(index);
-    LoadContext load = {page, FileSizeOf(path), PageTextIn()};
+    const uint64_t fileSize = FileSizeOf(path);
+    LoadContext load = {page, fileSize, PageTextIn(), fileSize >= kSlowLoadBytes};
     FileTimes times;
     FileReadResult result = LoadFileText(path.c_str(), StreamFileIntoEditor, &load, &times);
     g_store.currentForm = load.text.form;
@@ -178,10 +192,12 @@ void LoadPage(int index) {
         FinishLoad(path);
         SetStatusBarText(1, "");
         SetStatusBarText(2, "");
+        NoteCurrentPageLoaded(false);
         FocusCurrentEditor();
         return;
     }
     FinishLoad(path);
+    NoteCurrentPageLoaded(true);
     if (AppOptions().toolAutoLoadCurPos) {
         Page* current = PageAt(index);
         RichEdit_SetSel(CurrentEditor(), current->selStart, current->selEnd);
@@ -193,11 +209,19 @@ void LoadPage(int index) {
     FocusCurrentEditor();
 }
 
-bool SavePage(int index) {
+namespace {
+
+// Whether a failure to write is shown: the automatic save shows it once,
+// then stays quiet until a save succeeds.
+enum class SaveWarning { Show, Quiet };
+
+bool SavePageWith(int index, SaveWarning warning) {
     Page* page = PageAt(index);
     if (!page) {
-        ShowMessage(Owner(), FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
-                    MB_OK | MB_ICONWARNING);
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show)
+            ShowMessage(Owner(), FormatMessageText("SavePage:%s", MessageText(IDS_ERROR_InvalidTabPosition)),
+                        MB_OK | MB_ICONWARNING);
         return false;
     }
     HWND editor = CurrentEditor();
@@ -209,21 +233,34 @@ bool SavePage(int index) {
     scroll.fMask = SIF_RANGE | SIF_POS;
     GetScrollInfo(editor, SB_VERT, &scroll);
     page->scrollPos = scroll.nPos;
-    if (!RichEdit_GetModify(editor)) return true;
+    if (!RichEdit_GetModify(editor)) {
+        NoteCurrentPageSaved(false);
+        return true;
+    }
 
     std::string path = PageFilePathOf(index);
     PageTextForm form = FormForSaving(editor, g_store.currentForm);
     if (!SaveFileAtomically(path.c_str(), StreamEditorOut, &form)) {
-        ShowPageWarning("SavePage");
+        // Noted first: the box pumps messages, and the status bar is to say
+        // "not saved" while it is up.
+        NoteCurrentPageSaveFailed();
+        if (warning == SaveWarning::Show) ShowPageWarning("SavePage");
         return false;
     }
     // The file now starts with the mark of its form, and loads as such.
     g_store.currentForm = form;
     RichEdit_SetModify(editor, false);
+    NoteCurrentPageSaved(true);
     FileTimes times;
     if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
     return true;
 }
+
+}  // namespace
+
+bool SavePage(int index) { return SavePageWith(index, SaveWarning::Show); }
+
+bool SaveCurrentPageSilently() { return SavePageWith(CurrentPageIndex(), SaveWarning::Quiet); }
 
 void LoadCurrentPage() { LoadPage(CurrentPageIndex()); }
 

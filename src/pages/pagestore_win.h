@@ -72,6 +72,9 @@ void LoadPage(int index);
 bool SavePage(int index);
 void LoadCurrentPage();
 bool SaveCurrentPage();
+// SaveCurrentPage without the warning box: for a save the user did not ask
+// for, whose failure has already been shown once.
+bool SaveCurrentPageSilently();
 
 // Before the tab strip changes its selection: notes the tab activity and
 // saves. True when the save failed: the change is to be refused.

@@ -83,6 +83,19 @@ bool WriteThroughWriter(void* context, const char* data, std::size_t size) {
 
 }  // namespace
 
+namespace {
+
+bool StreamReaderIn(HWND editor, void* context) {
+    PageTextReader* reader = static_cast<PageTextReader*>(context);
+    EDITSTREAM stream = {};
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(reader);
+    stream.pfnCallback = ReadPageText;
+    RichEdit_StreamIn(editor, StreamFormat(reader->Encoding()) | SFF_SELECTION, stream);
+    return stream.dwError == 0;
+}
+
+}  // namespace
+
 bool StreamPageTextIn(HWND editor, const ChunkSource& source, uint64_t fileSize, TooLargeNotice notice,
                       PageTextIn* result) {
     PageTextReader reader(ReadFromChunkSource, const_cast<ChunkSource*>(&source));
@@ -98,13 +111,10 @@ bool StreamPageTextIn(HWND editor, const ChunkSource& source, uint64_t fileSize,
 
     HCURSOR previous = nullptr;
     if (fileSize >= kWaitCursorBytes) previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    EDITSTREAM stream = {};
-    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&reader);
-    stream.pfnCallback = ReadPageText;
-    RichEdit_StreamIn(editor, StreamFormat(reader.Encoding()), stream);
+    const bool streamed = StreamIntoEmptiedEditor(editor, StreamReaderIn, &reader);
     if (fileSize >= kWaitCursorBytes) SetCursor(previous);
     result->form = reader.Form();
-    return stream.dwError == 0;
+    return streamed;
 }
 
 bool AnsiCodePageHoldsText(HWND editor) {

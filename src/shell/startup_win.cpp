@@ -135,10 +135,14 @@ int RunMessageLoop() {
             ShowMessageBox(nullptr, MessageText(IDS_ERROR_OnProcessingMessage), "Jotwick", MB_ICONERROR);
             return 0;
         }
-        if (g_window.preTranslate && g_window.preTranslate(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        RouteMessage(msg);
     }
+}
+
+void RouteMessage(MSG& msg) {
+    if (g_window.preTranslate && g_window.preTranslate(&msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
 }
 
 void FinishShutdown() {

@@ -22,5 +22,9 @@ bool StartShell(HINSTANCE instance, const char* tail, const char* modulePath, co
 // Runs until WM_QUIT (or a GetMessageA error); returns the quit code.
 int RunMessageLoop();
 
+// One message of the loop: the main window's look at it first (the modeless
+// bars' dialog keys, the shortcuts), then the window it is for.
+void RouteMessage(MSG& msg);
+
 // Releases what start-up set up itself (OLE, the rich-edit library).
 void FinishShutdown();

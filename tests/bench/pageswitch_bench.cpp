@@ -1,56 +1,150 @@
-// Measures a page switch onto a large page in this process: the save of the
-// page left (modified) and the stream-in of the page entered.
-//   bench_pageswitch.exe [megabytes] [runs]
-#include "configfiles/commands.h"
+// A large page in this process, each figure against its reference in the
+// same run, interleaved cycle by cycle:
+//   - switching to the page  /  a bare RichEdit20A stream-in of its file;
+//   - typing one character at its end until the status bar shows the new
+//     column  /  the same on a one-line page;
+//   - leaving it modified (save and switch away)  /  a bare stream-out to a
+//     file, flush and destroy;
+//   - private memory after each leave  /  after each bare destroy.
+//   bench_pageswitch.exe [megabytes] [cycles]
+#include "benchsupport.h"
+
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "pages/pagestore_win.h"
 #include "mainwindow/program_win.h"
-#include "testsupport.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <commctrl.h>
+
 #include <cstdlib>
-#include <string>
-#include <vector>
+
+namespace {
+
+constexpr int kCaretPart = 3;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+std::string CaretText() {
+    char text[256] = {};
+    SendMessageA(MainWindow().statusBar, SB_GETTEXTA, kCaretPart, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// Lets any pending work of the program run (timers included).
+void Settle() {
+    double until = NowMs() + 300;
+    while (NowMs() < until) {
+        Pump();
+        Sleep(5);
+    }
+}
+
+// One character typed at the end of the current page, until the status bar
+// shows a new caret position; the character is taken back afterwards.
+double TypeAtEnd() {
+    HWND editor = CurrentEditor();
+    LONG end = GetWindowTextLengthA(editor);
+    RichEdit_SetSel(editor, end, end);
+    Settle();
+    std::string before = CaretText();
+    double t0 = NowMs();
+    SendMessageA(editor, WM_CHAR, 'x', 0);
+    double t1 = 0;
+    for (;;) {
+        Pump();
+        if (CaretText() != before) {
+            t1 = NowMs();
+            break;
+        }
+        if (NowMs() - t0 > 10000) return -1;
+    }
+    SendMessageA(editor, WM_CHAR, '\b', 0);
+    Settle();
+    return t1 - t0;
+}
+
+RECT EditorRect() {
+    RECT rc;
+    GetWindowRect(CurrentEditor(), &rc);
+    return rc;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int megabytes = argc > 1 ? std::atoi(argv[1]) : 10;
-    int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    int cycles = argc > 2 ? std::atoi(argv[2]) : 5;
     TempProgramFolder folder;
     ScriptedMessageBoxes boxes;
+    std::vector<Page> pages = {MakePageRecord(1, "Small"), MakePageRecord(2, "Large")};
+    folder.WriteFile("memo\\Small.txt", "some text");
+    std::string text = LargeText(static_cast<size_t>(megabytes) * 1024 * 1024);
+    folder.WriteFile("memo\\Large.txt", text);
+    WriteSettingsWithPages(folder, pages, 0);
     if (!StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str())) return 1;
-    SendMessageA(MainWindow().hwnd, WM_COMMAND, IDM_PAGE_NEW, 0);
-    std::string line = "The quick brown fox jumps over the lazy dog, again and again.\r\n";
-    std::string text;
-    while (text.size() < static_cast<size_t>(megabytes) * 1024 * 1024) text += line;
-    folder.WriteFile("memo\\Memo[2].txt", text);
+    HWND main = MainWindow().hwnd;
+    Settle();
+    std::string largePath = folder.File("memo\\Large.txt");
+    std::string scratch = folder.File("bare-out.txt");
 
-    std::vector<double> enter, leave;
-    LARGE_INTEGER frequency, t0, t1;
-    QueryPerformanceFrequency(&frequency);
-    auto ms = [&](LARGE_INTEGER a, LARGE_INTEGER b) { return 1000.0 * (b.QuadPart - a.QuadPart) / frequency.QuadPart; };
-    for (int i = 0; i < runs; ++i) {
-        SelectPage(0);
-        QueryPerformanceCounter(&t0);
-        SelectPage(1);  // load the large page
-        QueryPerformanceCounter(&t1);
-        enter.push_back(ms(t0, t1));
+    Figures enter, bareIn, typeLarge, typeSmall, leave, bareOut, memory, bareMemory;
+    for (int i = 0; i < cycles; ++i) {
+        RECT rc = EditorRect();
+        int width = rc.right - rc.left, height = rc.bottom - rc.top;
+
+        HWND bare = CreateBareRichEdit(main, width, height);
+        double t0 = NowMs();
+        BareStreamInFile(bare, largePath);
+        bareIn.Add(NowMs() - t0);
+        t0 = NowMs();
+        BareStreamOutFile(bare, scratch);
+        DestroyWindow(bare);
+        bareOut.Add(NowMs() - t0);
+        bareMemory.Add(PrivateMegabytes());
+
+        typeSmall.Add(TypeAtEnd());
+
+        t0 = NowMs();
+        SelectPage(1);
+        enter.Add(NowMs() - t0);
+        Settle();
+
+        typeLarge.Add(TypeAtEnd());
+
         RichEdit_SetModify(CurrentEditor(), true);
-        QueryPerformanceCounter(&t0);
-        SelectPage(0);  // save the large page, load the small one
-        QueryPerformanceCounter(&t1);
-        leave.push_back(ms(t0, t1));
+        t0 = NowMs();
+        SelectPage(0);
+        leave.Add(NowMs() - t0);
+        Settle();
+        memory.Add(PrivateMegabytes());
     }
-    bool intact = folder.ReadFile("memo\\Memo[2].txt") == text;
-    std::sort(enter.begin(), enter.end());
-    std::sort(leave.begin(), leave.end());
-    std::printf("%d MB page: switch to it median %.0f ms (min %.0f, max %.0f); save and leave it median %.0f ms; "
-                "file intact: %s; boxes: %zu\n",
-                megabytes, enter[enter.size() / 2], enter.front(), enter.back(), leave[leave.size() / 2],
-                intact ? "yes" : "NO", boxes.Boxes().size());
-    SendMessageA(MainWindow().hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
+    bool intact = folder.ReadFile("memo\\Large.txt") == text && folder.ReadFile("memo\\Small.txt") == "some text";
+    std::printf("%d MB page, %d interleaved cycles:\n", megabytes, cycles);
+    PrintFigures("switch to the page", enter);
+    PrintFigures("bare stream-in of its file", bareIn);
+    PrintRatio("switch / bare stream-in", enter, bareIn);
+    PrintFigures("type at its end, until the new column shows", typeLarge);
+    PrintFigures("the same on a one-line page", typeSmall);
+    PrintRatio("large / one-line", typeLarge, typeSmall);
+    PrintFigures("leave it modified (save, switch away)", leave);
+    PrintFigures("bare stream-out to a file, flush, destroy", bareOut);
+    PrintRatio("leave / bare", leave, bareOut);
+    std::printf("  private MB after each leave:        ");
+    for (double m : memory.values) std::printf(" %6.1f", m);
+    std::printf("\n  private MB after each bare destroy: ");
+    for (double m : bareMemory.values) std::printf(" %6.1f", m);
+    std::printf("\n");
+    PrintRatio("memory after the last leave / after the last bare destroy", Figures{{memory.values.back()}},
+               Figures{{bareMemory.values.back()}});
+    std::printf("  page files intact: %s; message boxes: %zu\n", intact ? "yes" : "NO", boxes.Boxes().size());
+    SendMessageA(main, WM_COMMAND, 40007, 0);  // IDM_FILE_EXIT
     RunMessageLoop();
     FinishShutdown();
     return 0;

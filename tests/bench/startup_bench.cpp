@@ -1,65 +1,185 @@
-// Measures the time from starting Jotwick.exe to its visible main window with
-// the current page loaded. Not a test: run it by hand under Wine and read the
-// figures.
-//   bench_startup.exe [runs] [pages]
+// Start-up and exit of the staged Jotwick.exe, each case against its
+// reference in the same run, the cases interleaved round by round.
+//   bench_startup.exe pages [runs]        1, 1,000 and 3,000 pages: start to
+//                                          the first page shown; exit
+//   bench_startup.exe large [runs] [MB]   1 small page against a current
+//                                          page of MB megabytes (default 5),
+//                                          a bare stream-in of the same file
+//                                          and Wine's wordpad opening it
+// Not a test: run it by hand under Wine and read the figures.
+#include "benchsupport.h"
 #include "processdriver.h"
-#include "settings/settingsfile.h"
-#include "testsupport.h"
 
-#include <commctrl.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
-// A settings file with the given number of pages, each with a small file.
-void MakePages(const TempProgramFolder& folder, int pages) {
-    Settings settings;
-    settings.currentPageIndex = 0;
-    settings.showStatusBar = 1;
-    settings.options.showTab = 1;
-    for (int i = 0; i < pages; ++i) {
-        Page page;
-        page.pageNumber = static_cast<uint32_t>(i + 1);
-        std::snprintf(page.pageName, sizeof page.pageName, "Page %d", i + 1);
-        page.txtExtension = 1;
-        page.tabWidth = 4;
-        settings.pages.push_back(page);
-        folder.WriteFile(std::string("memo\\") + page.pageName + ".txt", "some text\r\n");
+constexpr DWORD kExitCommand = 40007;  // IDM_FILE_EXIT
+
+// The staged program, or another build of it named by JOTWICK_PROGRAM (to
+// take figures of two builds with the same benchmark).
+void Install(const TempProgramFolder& folder) {
+    InstallProgram(folder);
+    char other[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("JOTWICK_PROGRAM", other, sizeof other) > 0)
+        CopyFileA(other, folder.ModulePath().c_str(), FALSE);
+}
+
+struct Case {
+    const char* name;
+    TempProgramFolder* folder;
+    std::vector<Page> pages;
+    Figures start;
+    Figures exit;
+};
+
+struct WindowSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK MatchMainWindow(HWND hwnd, LPARAM lParam) {
+    WindowSearch* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    char cls[64] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (owner != search->pid || std::strcmp(cls, "Jotwick_Class") != 0) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND FindMainWindow(DWORD pid) {
+    WindowSearch search = {pid, nullptr};
+    EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// From process start until the main window answers a message and its
+// current page is shown (the page's file times stand in the status bar).
+bool MeasureStartAndExit(Case& c) {
+    WriteSettingsWithPages(*c.folder, c.pages, 0);
+    double t0 = NowMs();
+    ProgramProcess program;
+    if (!program.Start(*c.folder)) return false;
+    HWND main = nullptr;
+    for (;;) {
+        if (!main) main = FindMainWindow(program.Id());
+        DWORD_PTR answer = 0;
+        if (main && SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) && PageShown(main)) break;
+        if (program.WaitForExit(0) || NowMs() - t0 > 600000) return false;
+        Sleep(1);
     }
-    std::vector<uint8_t> bytes = EncodeSettings(settings);
-    folder.WriteFile("JK.ini", std::string(bytes.begin(), bytes.end()));
+    c.start.Add(NowMs() - t0);
+    double t1 = NowMs();
+    PostMessageA(main, WM_COMMAND, kExitCommand, 0);
+    if (!program.WaitForExit(60000)) return false;
+    c.exit.Add(NowMs() - t1);
+    return true;
+}
+
+int RunPages(int runs) {
+    TempProgramFolder one, thousand, threeThousand;
+    Case cases[] = {{"1 page", &one, {}, {}, {}},
+                    {"1,000 pages", &thousand, {}, {}, {}},
+                    {"3,000 pages", &threeThousand, {}, {}, {}}};
+    const int counts[] = {1, 1000, 3000};
+    for (int k = 0; k < 3; ++k) {
+        Install(*cases[k].folder);
+        for (int i = 0; i < counts[k]; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Page %d", i + 1);
+            cases[k].pages.push_back(MakePageRecord(i + 1, name));
+            cases[k].folder->WriteFile(std::string("memo\\") + name + ".txt", "some text\r\n");
+        }
+    }
+    for (int r = 0; r < runs; ++r)
+        for (Case& c : cases)
+            if (!MeasureStartAndExit(c)) {
+                std::printf("%s: the program did not start or end\n", c.name);
+                return 1;
+            }
+    std::printf("Start to the first page shown, and exit, over %d interleaved runs:\n", runs);
+    for (Case& c : cases) PrintFigures((std::string("start, ") + c.name).c_str(), c.start);
+    for (Case& c : cases) PrintFigures((std::string("exit, ") + c.name).c_str(), c.exit);
+    PrintRatio("start 1,000 pages / 1 page", cases[1].start, cases[0].start);
+    PrintRatio("start 3,000 pages / 1 page", cases[2].start, cases[0].start);
+    PrintRatio("start 3,000 pages / 1,000 pages", cases[2].start, cases[1].start);
+    PrintRatio("exit 1,000 pages / 1 page", cases[1].exit, cases[0].exit);
+    return 0;
+}
+
+// Wine's wordpad opening the file, until its window answers (its first
+// wait for input after the load).
+bool MeasureWordpad(const std::string& path, Figures& figures) {
+    std::string commandLine = "wordpad.exe \"" + path + "\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    double t0 = NowMs();
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    bool ok = WaitForInputIdle(pi.hProcess, 600000) == 0;
+    if (ok) figures.Add(NowMs() - t0);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return ok;
+}
+
+int RunLarge(int runs, int megabytes) {
+    TempProgramFolder small, large;
+    Install(small);
+    Install(large);
+    Case cases[] = {{"1 small page", &small, {}, {}, {}}, {"large current page", &large, {}, {}, {}}};
+    cases[0].pages.push_back(MakePageRecord(1, "Small"));
+    small.WriteFile("memo\\Small.txt", "some text\r\n");
+    cases[1].pages.push_back(MakePageRecord(1, "Large"));
+    cases[1].pages.push_back(MakePageRecord(2, "Small"));
+    std::string text = LargeText(static_cast<size_t>(megabytes) * 1024 * 1024);
+    large.WriteFile("memo\\Large.txt", text);
+    large.WriteFile("memo\\Small.txt", "some text\r\n");
+    std::string path = large.File("memo\\Large.txt");
+
+    HWND parent = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 800, 600, nullptr,
+                                  nullptr, nullptr, nullptr);
+    LoadLibraryA("riched20.dll");
+    Figures bare, wordpad;
+    bool haveWordpad = true;
+    for (int r = 0; r < runs; ++r) {
+        for (Case& c : cases)
+            if (!MeasureStartAndExit(c)) {
+                std::printf("%s: the program did not start or end\n", c.name);
+                return 1;
+            }
+        HWND edit = CreateBareRichEdit(parent, 780, 560);
+        double t0 = NowMs();
+        BareStreamInFile(edit, path);
+        bare.Add(NowMs() - t0);
+        DestroyWindow(edit);
+        if (haveWordpad) haveWordpad = MeasureWordpad(path, wordpad);
+    }
+    bool intact = large.ReadFile("memo\\Large.txt") == text;
+    std::printf("Start until the window answers with its page shown, %d MB current page, %d interleaved runs:\n",
+                megabytes, runs);
+    for (Case& c : cases) PrintFigures((std::string("start, ") + c.name).c_str(), c.start);
+    PrintFigures("bare RichEdit20A stream-in of the same file", bare);
+    if (haveWordpad) PrintFigures("wordpad opening the same file", wordpad);
+    PrintRatio("large page / 1 small page", cases[1].start, cases[0].start);
+    PrintRatio("large page / bare stream-in", cases[1].start, bare);
+    if (haveWordpad) PrintRatio("large page / wordpad", cases[1].start, wordpad);
+    std::printf("  page file intact: %s\n", intact ? "yes" : "NO");
+    DestroyWindow(parent);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = argc > 1 ? std::atoi(argv[1]) : 9;
-    int pages = argc > 2 ? std::atoi(argv[2]) : 0;
-    TempProgramFolder folder;
-    InstallProgram(folder);
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (pages > 0) MakePages(folder, pages);
-        LARGE_INTEGER frequency, start, shown;
-        QueryPerformanceFrequency(&frequency);
-        QueryPerformanceCounter(&start);
-        ProgramProcess program;
-        if (!program.Start(folder)) return 1;
-        HWND main = program.WaitForWindow("Jotwick_Class", 30000);
-        if (!main) return 2;
-        while (!PageShown(main)) Sleep(1);
-        QueryPerformanceCounter(&shown);
-        times.push_back(1000.0 * (shown.QuadPart - start.QuadPart) / frequency.QuadPart);
-        PostMessageA(main, WM_COMMAND, 40007, 0);  // IDM_FILE_EXIT
-        program.WaitForExit(30000);
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%d pages: start to shown page over %d runs: median %.1f ms, min %.1f ms, max %.1f ms\n", pages,
-                runs, times[times.size() / 2], times.front(), times.back());
-    return 0;
+    const char* mode = argc > 1 ? argv[1] : "pages";
+    int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    if (std::strcmp(mode, "large") == 0) return RunLarge(runs, argc > 3 ? std::atoi(argv[3]) : 5);
+    return RunPages(runs);
 }

@@ -27,6 +27,12 @@ bool ProgramProcess::Start(const std::string& folder, const std::string& argumen
                           &si, &info_) != FALSE;
 }
 
+bool ProgramProcess::Kill() {
+    if (!info_.hProcess) return false;
+    TerminateProcess(info_.hProcess, 9);
+    return WaitForExit(10000);
+}
+
 bool ProgramProcess::WaitForExit(DWORD ms) { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
 
 DWORD ProgramProcess::ExitCode() const {

@@ -22,6 +22,9 @@ public:
     bool Start(const std::string& folder, const std::string& arguments = "");
     DWORD Id() const { return info_.dwProcessId; }
     HANDLE Handle() const { return info_.hProcess; }
+    // Ends the process at once, as a crash or a kill -9 would: nothing of
+    // the program runs any more. True once it has ended.
+    bool Kill();
     // Waits for the process to end; false on time-out.
     bool WaitForExit(DWORD ms);
     DWORD ExitCode() const;

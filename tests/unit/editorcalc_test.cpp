@@ -162,6 +162,29 @@ TEST(StreamChunk, MemoryChunksNeverEndOnCrBeforeMoreData) {
         EXPECT_EQ(CrSafeChunkLength(text + c.offset, len - c.offset, c.requested), c.n) << c.offset << "/" << c.requested;
 }
 
+TEST(StreamChunk, Utf16ChunksKeepUnitsPairsAndCrLfWhole) {
+    // "a" CR LF "b" U+1F600 (a surrogate pair) "c", as UTF-16 LE bytes.
+    const char text[] = "a\0\r\0\n\0b\0\x3D\xD8\x00\xDE" "c\0";
+    const size_t len = sizeof text - 1;  // 14 bytes
+    struct { size_t offset; size_t requested; size_t n; } cases[] = {
+        {0, 14, 14},
+        {0, 100, 14},
+        {0, 3, 2},    // never half a code unit
+        {0, 4, 2},    // "a" CR would split the CR LF pair
+        {0, 6, 6},
+        {0, 10, 8},   // would end on the high surrogate: the pair stays whole
+        {0, 11, 8},
+        {0, 12, 12},
+        {2, 2, 2},    // a lone CR cannot be held back from a one-unit chunk
+        {8, 2, 2},    // nor a lone high surrogate
+        {12, 4, 2},   // "c" at the very end
+        {14, 4, 0},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Utf16CrSafeChunkLength(text + c.offset, len - c.offset, c.requested), c.n)
+            << c.offset << "/" << c.requested;
+}
+
 struct SplitSource {
     std::string data;
     size_t pos = 0;

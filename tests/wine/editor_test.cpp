@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -748,3 +749,110 @@ TEST_F(EditorTest, DISABLED_BenchmarkSwitchWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MemoryText {
+    const char* data;
+    size_t left;
+};
+
+size_t ReadMemoryText(void* context, char* buffer, size_t capacity) {
+    MemoryText* text = static_cast<MemoryText*>(context);
+    size_t n = text->left < capacity ? text->left : capacity;
+    std::memcpy(buffer, text->data, n);
+    text->data += n;
+    text->left -= n;
+    return n;
+}
+
+std::string StreamedOut(HWND editor) {
+    size_t size = 0;
+    UniqueHeapBlock block = StreamOutToHeap(editor, SF_TEXT, &size);
+    return block ? std::string(static_cast<const char*>(block.get()), size) : std::string("(failed)");
+}
+
+}  // namespace
+
+TEST_F(EditorTest, PlainTextStreamedInKeepsTheTextAndTheTabStopsOfEveryParagraph) {
+    const std::string texts[] = {"", "one line", "a\tb\r\nc\td\r\n", "\r\n\r\n\tx", "last\r\n", "x\r\n\r\n"};
+    for (bool wrap : {true, false}) {
+        SwitchWrap(wrap, false);
+        SetTabWidth(6);
+        HWND editor = CurrentEditor();
+        // Text left over from before must go, and so must its undo steps.
+        SetWindowTextA(editor, "old text");
+        RichEdit_ReplaceSel(editor, "typed", true);
+        for (const std::string& text : texts) {
+            MemoryText source = {text.data(), text.size()};
+            ASSERT_TRUE(StreamPlainTextIn(ReadMemoryText, &source));
+            EXPECT_EQ(StreamedOut(editor), text) << "wrap " << wrap;
+            EXPECT_FALSE(RichEdit_CanUndo(editor)) << text;
+            CHARRANGE selection = RichEdit_GetSel(editor);
+            EXPECT_EQ(selection.cpMin, 0);
+            EXPECT_EQ(selection.cpMax, 0);
+            if (Editors().emulatedTabStop == 0) continue;  // the control keeps its own stops
+            int step = FirstTabStop(editor);
+            EXPECT_GT(step, 0);
+            // Every paragraph, the last one too, has the page's stops.
+            LONG length = GetWindowTextLengthA(editor);
+            for (LONG at : {0L, length / 2, length}) {
+                RichEdit_SetSel(editor, at, at);
+                PARAFORMAT format = {};
+                format.cbSize = sizeof format;
+                RichEdit_GetParaFormat(editor, format);
+                EXPECT_EQ(format.cTabCount, MAX_TAB_STOPS) << "at " << at << " of " << text;
+                EXPECT_EQ(format.rgxTabs[0] & 0xFFFFFF, step) << "at " << at << " of " << text;
+            }
+        }
+    }
+}
+
+TEST_F(EditorTest, CaretAtTheEndGetsTheSameRowAndColumnWithoutWalkingTheText) {
+    std::string longParagraph;
+    for (int i = 0; i < 200; ++i) longParagraph += "word" + std::to_string(i) + " ";
+    const std::string texts[] = {"", "x", "first\r\nsecond", "first\r\n", "a\r\n\r\n", "\tx\r\ny\tz",
+                                 "head\r\n" + longParagraph, longParagraph + "\r\n" + longParagraph};
+    for (bool wrap : {true, false}) {
+        SwitchWrap(wrap, false);
+        HWND editor = CurrentEditor();
+        for (const std::string& text : texts) {
+            SetWindowTextA(editor, text.c_str());
+            RichEdit_SetSel(editor, -1, -1);
+            ASSERT_TRUE(CaretAtTextEnd(editor)) << text;
+            RowCol walked = GetCaretRowCol(editor);
+            RowCol quick = CaretRowColAtTextEnd(editor);
+            EXPECT_EQ(quick.row, walked.row) << "wrap " << wrap << ": " << text;
+            EXPECT_EQ(quick.col, walked.col) << "wrap " << wrap << ": " << text;
+            if (wrap && text.size() > 1000) EXPECT_GT(walked.row, 2) << "the long paragraph wraps";
+        }
+        SetWindowTextA(editor, "ab");
+        RichEdit_SetSel(editor, 1, 1);
+        EXPECT_FALSE(CaretAtTextEnd(editor));
+        RichEdit_SetSel(editor, 0, -1);
+        EXPECT_FALSE(CaretAtTextEnd(editor)) << "a selection is not a caret";
+    }
+}
+
+TEST_F(EditorTest, CaretPositionFarIntoALongTextFollowsAfterAPauseAndIsExact) {
+    HWND wrap = Editors().wrapEditor;
+    Fill(wrap, 20000);  // about 230,000 characters
+    const std::string row = MessageText(IDS_Row);
+    const std::string col = MessageText(IDS_Col);
+    // Deep in the text: the status bar follows once the changes pause.
+    LONG at = RichEdit_LineIndex(wrap, 15000) + 3;
+    RichEdit_SetSel(wrap, at, at);
+    RichEdit_SetSel(wrap, at + 1, at + 1);
+    std::string expected = "15001" + row + " " + "5" + col;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (StatusPart(3) != expected && std::chrono::steady_clock::now() < deadline) PumpMessages(10);
+    EXPECT_EQ(StatusPart(3), expected);
+    // At the very end it is shown at once.
+    RichEdit_SetSel(wrap, -1, -1);
+    EXPECT_EQ(StatusPart(3), "20001" + row + " " + "1" + col);
+    // A hidden editor's selection changes nothing that is shown.
+    SetWindowTextA(Editors().noWrapEditor, "x\r\ny");
+    RichEdit_SetSel(Editors().noWrapEditor, 3, 3);
+    PumpMessages(200);
+    EXPECT_EQ(StatusPart(3), "20001" + row + " " + "1" + col);
+}

@@ -24,8 +24,8 @@ DWORD g_now = 0;
 DWORD FakeNow() { return g_now; }
 
 // A child dialog from an in-memory template, in the shell dialog font, with
-// at most one static control; stands in for the find and history bars,
-// which are built elsewhere.
+// at most one static control; stands in for the history bar, which is built
+// elsewhere.
 class TemplateWriter {
 public:
     void Word(WORD w) { words_.push_back(w); }
@@ -101,11 +101,10 @@ protected:
         SetTabStripInputs({FakeNow, nullptr, nullptr});
         SetTabActivityTick(g_now);
 
-        // The find and history bars are not built yet: stand-ins, kept where
-        // the program keeps them.
+        // The history bar is not built yet: a stand-in, kept where the
+        // program keeps it.
         MainWindowState& state = MainWindowMutable();
         state.historyBar = CreateBar(main_, 0, 0);
-        state.findBar = CreateBar(main_, 1999, 330);
         ShowWindow(state.historyBar, SW_SHOW);
         ShowWindow(state.findBar, SW_SHOW);
 
@@ -205,7 +204,9 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     RECT units = {0, 0, 120, 20};
     MapDialogRect(state.historyBar, &units);
     EXPECT_EQ(in.historyBarWidth, units.right);
-    EXPECT_EQ(in.findBarRowHeight, units.bottom);
+    RECT findUnits = {0, 0, 0, 20};
+    MapDialogRect(state.findBar, &findUnits);
+    EXPECT_EQ(in.findBarRowHeight, findUnits.bottom);
     EXPECT_FALSE(in.findBarNeedsTwoRows);
     EXPECT_EQ(in.toolBarWindowHeight, Height(state.toolBar));
     EXPECT_EQ(in.statusBarWindowHeight, Height(state.statusBar));

@@ -128,6 +128,28 @@ TEST_F(PageTextTest, EachFileKeepsItsEncodingAndLineEndsThroughAnEdit) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(PageTextTest, WordWrapCarriesEveryCharacterBetweenTheEditors) {
+    const std::string utf8 = kMarkUtf8 + "wide " + kKanjiUtf8 + "\r\n" + kEmojiUtf8 + " end";
+    std::string ansi = "caf\xE9\r\nbefore NUL";
+    ansi.push_back('\0');
+    ansi += "after\r\n";
+    const std::string* files[] = {&utf8, &ansi};
+    Command(IDM_PAGE_NEW);
+    for (const std::string* file : files) {
+        folder.WriteFile("memo\\Memo[1].txt", *file);
+        Reload(0);
+        std::wstring before = EditorText();
+        Command(IDM_FORMAT_WRAP);
+        EXPECT_EQ(EditorText(), before);
+        Command(IDM_FORMAT_WRAP);
+        EXPECT_EQ(EditorText(), before);
+        RichEdit_SetModify(CurrentEditor(), true);
+        Command(IDM_FILE_SAVE);
+        EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == *file) << folder.ReadFile("memo\\Memo[1].txt");
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(PageTextTest, TextTheCodePageCannotHoldIsSavedAsUtf8AndComesBack) {
     struct Case {
         const char* what;
