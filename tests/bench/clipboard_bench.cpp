@@ -15,6 +15,8 @@
 #include "shell/startup_win.h"
 #include "benchsupport.h"
 
+#include <commctrl.h>
+
 #include <cstdlib>
 
 namespace {

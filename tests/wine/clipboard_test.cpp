@@ -19,12 +19,19 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+// The header of a CF_HDROP block (DropFilesHeader).
+struct DropFilesHeader {
+    DWORD pFiles;
+    POINT pt;
+    BOOL fNC;
+    BOOL fWide;
+};
 
 // A plain top-level window of the test: "another program" when in front,
 // and a second clipboard viewer.
@@ -201,7 +208,9 @@ TEST_F(ClipboardTest, TheBarIsBuiltFromItsTemplate) {
         EXPECT_STREQ(cls, item.cls) << item.id;
         EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)), item.style) << item.id;
         EXPECT_EQ(GetWindowLongA(child, GWL_EXSTYLE) & ~WS_EX_NOPARENTNOTIFY, 0) << item.id;
-        if (item.id != 1000) EXPECT_EQ(WindowText(child), item.text) << item.id;
+        if (item.id != 1000) {
+            EXPECT_EQ(WindowText(child), item.text) << item.id;
+        }
     }
     EXPECT_EQ(SendMessageA(HistoryListWindow(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), LVS_EX_FULLROWSELECT);
     RECT column = {0, 0, 95, 0};
@@ -504,8 +513,8 @@ public:
             m->hGlobal = GlobalWith("dragged", 8);
         } else {
             const char files[] = "C:\\a.txt\0";
-            std::string drop(sizeof(DROPFILES), '\0');
-            reinterpret_cast<DROPFILES*>(&drop[0])->pFiles = sizeof(DROPFILES);
+            std::string drop(sizeof(DropFilesHeader), '\0');
+            reinterpret_cast<DropFilesHeader*>(&drop[0])->pFiles = sizeof(DropFilesHeader);
             drop.append(files, sizeof files);
             m->hGlobal = GlobalWith(drop.data(), drop.size());
         }
@@ -555,7 +564,7 @@ LRESULT CALLBACK ReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (notice->data) {
         const char* p = static_cast<const char*>(GlobalLock(notice->data));
         if (notice->format == CF_TEXT) g_received.data = p;
-        if (notice->format == CF_HDROP) g_received.data = p + reinterpret_cast<const DROPFILES*>(p)->pFiles;
+        if (notice->format == CF_HDROP) g_received.data = p + reinterpret_cast<const DropFilesHeader*>(p)->pFiles;
         GlobalUnlock(notice->data);
     }
     notice->allowedEffects = g_received.allow;
