@@ -31,26 +31,15 @@ int EntryCount(HWND list) { return static_cast<int>(SendMessageA(list, LVM_GETIT
 // xclip, a native X program, started by Wine from its Unix path; it reads
 // the text from a file and owns the clipboard selection in the background.
 bool CopyWithXclip(const std::string& text) {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    const std::string file = std::string(dir) + "jotwick_xclip.txt";
-    if (FILE* f = fopen(file.c_str(), "wb")) {
+    // A file both sides see: /tmp of the host is Z:\tmp here.
+    const std::string name = "jotwick_xclip_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    if (FILE* f = fopen(("Z:\\tmp\\" + name).c_str(), "wb")) {
         fwrite(text.data(), 1, text.size(), f);
         fclose(f);
     } else {
         return false;
     }
-    char unixPath[MAX_PATH * 2] = {};
-    // The file as the Unix program sees it: Wine's Z: drive is the root.
-    std::string full = file;
-    if (full.size() > 2 && (full[0] == 'Z' || full[0] == 'z') && full[1] == ':') {
-        full = full.substr(2);
-    } else {
-        return false;
-    }
-    for (char& c : full) c = c == '\\' ? '/' : c;
-    lstrcpynA(unixPath, full.c_str(), sizeof unixPath);
-    std::string command = "Z:\\usr\\bin\\xclip -selection clipboard -i " + std::string(unixPath);
+    std::string command = "Z:\\usr\\bin\\xclip -selection clipboard -i /tmp/" + name;
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
@@ -58,6 +47,7 @@ bool CopyWithXclip(const std::string& text) {
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+    DeleteFileA(("Z:\\tmp\\" + name).c_str());
     return true;
 }
 
