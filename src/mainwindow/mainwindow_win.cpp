@@ -121,8 +121,7 @@ void OnClose(HWND hwnd) {
     SaveSettings();
     if (g_main.exitRequested) RemoveTrayIcon();
     LeaveClipboardChainAtExit(hwnd);
-    DeleteObject(Shell().uiFont);
-    Shell().uiFont = nullptr;
+    Shell().uiFont.reset();
     RestoreTabStripProcedure();
     RestoreEditorProcedures();
     KeepClipboardText(hwnd);
