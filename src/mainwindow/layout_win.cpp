@@ -2,7 +2,6 @@
 
 #include "configfiles/catalogue_win.h"
 #include "editor/findbar_win.h"
-#include "editor/historybar_win.h"
 #include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "common/shellstate_win.h"
@@ -45,7 +44,12 @@ HWND CurrentEditorForLayout() {
 }
 
 // 120 horizontal dialog units of the history bar.
-int HistoryBarWidthForLayout() { return HistoryBarWidth(); }
+int HistoryBarWidthForLayout() {
+    HWND bar = MainWindow().historyBar;
+    if (!bar) return 0;
+    RECT rc = {0, 0, 120, 0};
+    return MapDialogRect(bar, &rc) ? rc.right : 0;
+}
 
 // The find bar measures itself: one row of its controls, and whether its
 // end marker would stand beyond the main window's right edge.
