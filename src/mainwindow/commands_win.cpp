@@ -2,9 +2,12 @@
 
 #include "editor/editor_win.h"
 #include "editor/findbar_win.h"
+#include "editor/historybar_win.h"
 #include "editor/tabstrip_win.h"
+#include "mainwindow/clipwatch_win.h"
 #include "mainwindow/editcommands_win.h"
 #include "mainwindow/findcommands_win.h"
+#include "mainwindow/historycommands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
@@ -67,11 +70,12 @@ void ShowPageMenuAtCursor() {
 void ApplyReadOnlyState(bool readOnly) {
     SetEditorReadOnly(readOnly);
     SetFindBarReadOnly(readOnly);
+    SetHistoryBarReadOnly(readOnly);
     RefreshCheckStates();
 }
 
 // Commands whose work lies in parts not built yet (open and save as, the
-// history bar, the clipboard watch, jump to line, the page dialogs
+// jump to line, the page dialogs
 // and page list, the import) fall to the default and do nothing for now.
 void OnCommand(HWND hwnd, int id) {
     Options& options = AppOptions();
@@ -116,6 +120,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_SHOW_TAB: ToggleTabRowOption(); break;
     case IDM_SHOW_PLB: ToggleChildWindow(main.pageListButton); break;
     case IDM_SHOW_GB: RelayoutAndRefresh(); break;
+    case IDM_SHOW_HB: ToggleHistoryBar(); break;
     case IDM_SHOW_FB: ToggleFindBar(); break;
     case IDM_SHOW_SB: ToggleChildWindow(main.statusBar); break;
     case IDM_SHOW_DIALOG_FILE_NEW: ToggleOptionAndRefresh(options.showDialogFileNew); break;
@@ -136,6 +141,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_PAGE_RING: ToggleOptionAndRefresh(options.pageRing); break;
     case IDM_PAGE_READONLY: ToggleReadOnly(); break;
     case IDM_PAGE_DELETE: DeleteCurrentPage(); break;
+    case IDM_TOOL_WATCHCLIP: ToggleClipboardWatch(hwnd); RefreshCheckStates(); break;
     case IDM_TOOL_AUTOIMEON: ToggleOptionAndRefresh(options.toolAutoImeOn); break;
     case IDM_TOOL_AC_OFF: SetAutoCopyMode(0); break;
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;
