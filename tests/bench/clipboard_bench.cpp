@@ -124,6 +124,22 @@ int main(int argc, char** argv) {
                 static_cast<long>(after10000 / 1024) - static_cast<long>(after100 / 1024), HistoryEntryCount(),
                 manyMs);
 
+    // The reference: the same clipboard reads without a history behind them,
+    // to tell what the system's clipboard keeps from what the history keeps.
+    const size_t readsBefore = HeapInUse();
+    for (int i = 100; i < 10000; ++i) {
+        if (!OpenClipboard(main)) continue;
+        if (HANDLE data = GetClipboardData(CF_TEXT)) {
+            volatile char first = *static_cast<const char*>(GlobalLock(data));
+            (void)first;
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    const size_t readsAfter = HeapInUse();
+    std::printf("reference: 9,900 bare clipboard reads of the same text change the heap by %+ld KB\n",
+                static_cast<long>(readsAfter / 1024) - static_cast<long>(readsBefore / 1024));
+
     DestroyWindow(other);
     SetWindowTextA(editor, "");
     RichEdit_SetModify(editor, false);

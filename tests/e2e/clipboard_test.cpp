@@ -30,9 +30,11 @@ int EntryCount(HWND list) { return static_cast<int>(SendMessageA(list, LVM_GETIT
 
 // xclip, a native X program, started by Wine from its Unix path; it reads
 // the text from a file and owns the clipboard selection in the background.
+// A file both sides see: /tmp of the host is Z:\tmp here.
+std::string XclipFileName() { return "jotwick_xclip_" + std::to_string(GetCurrentProcessId()) + ".txt"; }
+
 bool CopyWithXclip(const std::string& text) {
-    // A file both sides see: /tmp of the host is Z:\tmp here.
-    const std::string name = "jotwick_xclip_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    const std::string name = XclipFileName();
     if (FILE* f = fopen(("Z:\\tmp\\" + name).c_str(), "wb")) {
         fwrite(text.data(), 1, text.size(), f);
         fclose(f);
@@ -47,7 +49,8 @@ bool CopyWithXclip(const std::string& text) {
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    DeleteFileA(("Z:\\tmp\\" + name).c_str());
+    // The file stays until the test ends: the process Wine hands back can end
+    // before xclip itself has read it.
     return true;
 }
 
@@ -86,6 +89,7 @@ TEST(Clipboard, ATextCopiedByAnXProgramIsCapturedEachTime) {
     EXPECT_TRUE(WaitForCount(list, start + 2)) << "second copy of the same text: " << EntryCount(list) << " entries";
 
     DestroyWindow(front);
+    DeleteFileA(("Z:\\tmp\\" + XclipFileName()).c_str());
     PostMessageA(main, WM_COMMAND, 40007, 0);  // IDM_FILE_EXIT
     EXPECT_TRUE(program.WaitForExit(kWait));
 }

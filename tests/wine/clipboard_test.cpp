@@ -100,6 +100,15 @@ std::string Terminated(const std::string& text) { return std::string(text.c_str(
 class ClipboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Whatever an earlier program left on the clipboard (an X program
+        // such as xclip keeps serving its copy until someone else takes the
+        // clipboard) is taken away first: its late arrival must not count as
+        // a copy made during the test.
+        if (OpenClipboard(nullptr)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
+        Pump(50);
         ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str()));
         hwnd = MainWindow().hwnd;
         SetWindowPos(hwnd, nullptr, 20, 20, 900, 600, SWP_NOZORDER);
