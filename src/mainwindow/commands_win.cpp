@@ -9,7 +9,9 @@
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
 #include "common/fileio_win.h"
+#include "pages/pagelistdlg_win.h"
 #include "pages/pagenav_win.h"
+#include "pages/pagesettingsdlg_win.h"
 #include "pages/pagestore_win.h"
 #include "common/options.h"
 #include "shell/aboutbox_win.h"
@@ -68,8 +70,8 @@ void ApplyReadOnlyState(bool readOnly) {
 }
 
 // Commands whose work lies in parts not built yet (open and save as, the
-// history bar, the clipboard watch, jump to line, the page dialogs
-// and page list, the import) fall to the default and do nothing for now.
+// history bar, the clipboard watch, jump to line, the import) fall to the
+// default and do nothing for now.
 void OnCommand(HWND hwnd, int id) {
     Options& options = AppOptions();
     const MainWindowState& main = MainWindow();
@@ -130,6 +132,9 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_PAGE_RING: ToggleOptionAndRefresh(options.pageRing); break;
     case IDM_PAGE_READONLY: ToggleReadOnly(); break;
     case IDM_PAGE_DELETE: DeleteCurrentPage(); break;
+    case IDM_PAGE_CONFIG: ShowPageSettingsDialog(hwnd, CurrentPageIndex()); RefreshCheckStates(); break;
+    case IDM_PAGE_SORT: ShowPageListDialog(hwnd); RefreshCheckStates(); break;
+    case IDM_PAGE_CONFIGDEFAULT: ShowPageSettingsDialog(hwnd, -1); break;
     case IDM_TOOL_AUTOIMEON: ToggleOptionAndRefresh(options.toolAutoImeOn); break;
     case IDM_TOOL_AC_OFF: SetAutoCopyMode(0); break;
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;
