@@ -109,7 +109,10 @@ BOOL OnInitPageSettings(HWND dialog, PageSettingsData* data) {
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(data));
     Page& page = *data->page;
     data->font = ToLogFontA(page.pageFont);
-    std::string name = data->proposedName ? CutText(data->proposedName, kPageNameBoxLimit) : page.pageName;
+    // An empty proposal (a memo without a title) proposes nothing: the box
+    // keeps the page's own name rather than open empty.
+    const bool proposed = data->proposedName && *data->proposedName;
+    std::string name = proposed ? CutText(data->proposedName, kPageNameBoxLimit) : page.pageName;
     ShowSettings(dialog, name.c_str(), kPageNameBoxLimit, page.txtExtension, page.tabWidth, page.wordWrap,
                  page.urlDetect, data->font);
     return FALSE;  // the focus stays in the name box

@@ -8,6 +8,7 @@
 #include "editor/tabstrip_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/program_win.h"
+#include "pages/kestrinimport_win.h"
 #include "pages/pagelistdlg_win.h"
 #include "pages/pagesettingsdlg_win.h"
 #include "pages/pagestore_win.h"
@@ -443,6 +444,44 @@ TEST_F(PageDialogs, ProposedNameIsShownSelectedAndTakenOnlyOnOk) {
     EXPECT_EQ(result, IDOK);
     EXPECT_STREQ(CurrentPage()->pageName, "Imported title");
     EXPECT_TRUE(folder.Exists("memo\\Imported title.txt"));
+}
+
+std::string g_kestrinFolder;
+bool AnswerWithKestrinFolder(HWND, const char*, const char*, char (&chosen)[MAX_PATH]) {
+    lstrcpynA(chosen, g_kestrinFolder.c_str(), MAX_PATH);
+    return true;
+}
+
+TEST_F(PageDialogs, TheImportProposesEachTitleInTheSettingsOfItsNewPage) {
+    // A Kestrin folder of two memos, the second without a title.
+    g_kestrinFolder = folder.Path() + "Kestrin";
+    CreateDirectoryA(g_kestrinFolder.c_str(), nullptr);
+    CreateDirectoryA((g_kestrinFolder + "\\memo").c_str(), nullptr);
+    folder.WriteFile("Kestrin\\Kestrin.ini",
+                     "[Kestrin]\r\nMemoFile0000=a.txt\r\nMemoTitle0000=Groceries\r\nMemoFile0001=b.txt\r\n");
+    folder.WriteFile("Kestrin\\memo\\a.txt", "milk");
+    folder.WriteFile("Kestrin\\memo\\b.txt", "untitled");
+    SetChooseFolderFunction(AnswerWithKestrinFolder);
+    std::vector<std::string> shown;
+    std::vector<bool> selectedAll;
+    auto look = [&](HWND d) {
+        shown.push_back(WindowText(Item(d, 1000)));
+        DWORD start = 1, end = 0;
+        SendMessageA(Item(d, 1000), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        selectedAll.push_back(start == 0 && end == shown.back().size() && GetFocus() == Item(d, 1000));
+        Click(d, IDOK);
+    };
+    bool done = Drive([] { Command(IDM_TOOL_IMPORT_KN); }, {look, look});
+    SetChooseFolderFunction(nullptr);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Groceries");
+    EXPECT_EQ(shown[1], PageAt(2)->pageName) << "no title: the generated name stands";
+    EXPECT_EQ(selectedAll, (std::vector<bool>{true, true}));
+    ASSERT_EQ(PageCount(), 3);
+    EXPECT_STREQ(PageAt(1)->pageName, "Groceries");
+    EXPECT_EQ(PageFile("Groceries.txt"), "milk");
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // ---------------------------------------------------------------------------
