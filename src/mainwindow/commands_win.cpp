@@ -2,9 +2,12 @@
 
 #include "editor/editor_win.h"
 #include "editor/findbar_win.h"
+#include "editor/historybar_win.h"
 #include "editor/tabstrip_win.h"
+#include "mainwindow/clipwatch_win.h"
 #include "mainwindow/editcommands_win.h"
 #include "mainwindow/findcommands_win.h"
+#include "mainwindow/historycommands_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
@@ -69,11 +72,11 @@ void ShowPageMenuAtCursor() {
 void ApplyReadOnlyState(bool readOnly) {
     SetEditorReadOnly(readOnly);
     SetFindBarReadOnly(readOnly);
+    SetHistoryBarReadOnly(readOnly);
     RefreshCheckStates();
 }
 
-// Commands whose work lies in parts not built yet (the history bar, the
-// clipboard watch) fall to the default and do nothing for now.
+// Commands not listed here fall to the default and do nothing.
 void OnCommand(HWND hwnd, int id) {
     Options& options = AppOptions();
     const MainWindowState& main = MainWindow();
@@ -117,6 +120,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_SHOW_TAB: ToggleTabRowOption(); break;
     case IDM_SHOW_PLB: ToggleChildWindow(main.pageListButton); break;
     case IDM_SHOW_GB: RelayoutAndRefresh(); break;
+    case IDM_SHOW_HB: ToggleHistoryBar(); break;
     case IDM_SHOW_FB: ToggleFindBar(); break;
     case IDM_SHOW_SB: ToggleChildWindow(main.statusBar); break;
     case IDM_SHOW_DIALOG_FILE_NEW: ToggleOptionAndRefresh(options.showDialogFileNew); break;
@@ -140,6 +144,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_PAGE_CONFIG: ShowPageSettingsDialog(hwnd, CurrentPageIndex()); RefreshCheckStates(); break;
     case IDM_PAGE_SORT: ShowPageListDialog(hwnd); RefreshCheckStates(); break;
     case IDM_PAGE_CONFIGDEFAULT: ShowPageSettingsDialog(hwnd, -1); break;
+    case IDM_TOOL_WATCHCLIP: ToggleClipboardWatch(hwnd); RefreshCheckStates(); break;
     case IDM_TOOL_AUTOIMEON: ToggleOptionAndRefresh(options.toolAutoImeOn); break;
     case IDM_TOOL_AC_OFF: SetAutoCopyMode(0); break;
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;

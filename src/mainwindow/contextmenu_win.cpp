@@ -44,7 +44,8 @@ LRESULT OnContextMenu(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     } else if (clicked == editor) {
         loaded = menus.editMenu;
         if (byKeyboard) at = CaretOnScreen(editor);
-    } else if (clicked == main.historyBar) {
+    } else if (main.historyBar && (clicked == main.historyBar || IsChild(main.historyBar, clicked))) {
+        // A click on the list arrives here naming the list.
         loaded = menus.historyBarMenu;
         if (byKeyboard) at = CaretOnScreen(main.historyBar);
     } else if (main.findBar && (clicked == main.findBar || IsChild(main.findBar, clicked))) {

@@ -6,9 +6,12 @@
 #include "editor/editor_win.h"
 #include "editor/statusbar_win.h"
 #include "editor/tabstrip_win.h"
+#include "mainwindow/clipwatch_win.h"
 #include "mainwindow/commands_win.h"
 #include "mainwindow/contextmenu_win.h"
+#include "mainwindow/dropnotify_win.h"
 #include "mainwindow/findcommands_win.h"
+#include "mainwindow/historycommands_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/notify_win.h"
 #include "mainwindow/syscommand_win.h"
@@ -65,9 +68,11 @@ LRESULT OnCreate(HWND hwnd) {
     AttachPageStore(PageStoreHostOfMainWindow(hwnd));
     CreateTabRowButtons(hwnd);
     if (!CreateEditors(hwnd, EditorHostOfMainWindow())) return -1;
+    CreateMainHistoryBar(hwnd);
     CreateMainFindBar(hwnd);
     g_main.statusBar = CreateStatusBar(hwnd);
     ExtendSystemMenu(hwnd);
+    RegisterMainDropTarget(hwnd);
     g_main.layoutTimer = SetTimer(hwnd, kLayoutTimerId, kLayoutTimerPeriod, nullptr);
     StartAutoSave(hwnd);
     return 0;
@@ -115,6 +120,7 @@ void OnClose(HWND hwnd) {
     if (!SaveCurrentPage()) return;
     SaveSettings();
     if (g_main.exitRequested) RemoveTrayIcon();
+    LeaveClipboardChainAtExit(hwnd);
     Shell().uiFont.reset();
     RestoreTabStripProcedure();
     RestoreEditorProcedures();
@@ -141,6 +147,8 @@ void OnTrayNotify(HWND hwnd, UINT mouseMessage) {
 void OnTimer(HWND hwnd, UINT_PTR id) {
     if (id == kAutoSaveTimerId)
         AutoSaveTick();
+    else if (id == kClipboardRetryTimerId)
+        OnClipboardRetryTimer(hwnd);
     else
         OnLayoutTimer(hwnd);
 }
@@ -202,6 +210,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     case WMU_LOADSETTINGS: OnLoadSettings(); return 0;
     case WMU_TRAYNOTIFY: OnTrayNotify(hwnd, LOWORD(lParam)); return 0;
     case WMA_ACTIVATE: OnActivateRequest(hwnd); return 0;
+    case WM_DRAWCLIPBOARD: return OnDrawClipboard(hwnd, wParam, lParam);
+    case WM_CHANGECBCHAIN: return OnChangeClipboardChain(hwnd, wParam, lParam);
+    case WMA_DROPNOTIFY: return OnDropNotify(hwnd, wParam, lParam);
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/menus_win.h"
+#include "mainwindow/clipwatch_win.h"
 #include "mainwindow/layout_win.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/windowstate_win.h"
@@ -79,7 +80,10 @@ void ApplyRead(HWND hwnd, const DecodedSettings& decoded) {
     }
     ShowIfPresent(main.statusBar, s.showStatusBar);
     if (WantsTrayIcon(decoded.version, s.showTrayIcon, Shell().switches)) AddTrayIcon();
+    // The watch is not taken over as a number: its command joins the chain.
     AppOptions() = s.options;
+    AppOptions().toolWatchClip = 0;
+    if (s.options.toolWatchClip) StartClipboardWatchAtLoad(hwnd);
     PageStore().newPageDefaults = s.newPageDefaults;
     ApplyShowState(hwnd, s, decoded.version);
     if (s.currentPageIndex >= 0) {

@@ -9,6 +9,7 @@
 #include "pages/pagestore_win.h"
 #include "settings/settingsfile.h"
 #include "mainwindow/program_win.h"
+#include "inprocess.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -67,19 +68,8 @@ protected:
         folder.WriteFile("memo\\beta.txt.Jotwick-save.tmp", "half a save");
         CreateDirectoryA(folder.File("memo\\sub").c_str(), nullptr);
     }
-    void Start() {
-        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str()));
-        running = true;
-        PumpMessages(20);
-    }
-    void Exit() {
-        HWND hwnd = MainWindow().hwnd;
-        SendMessageA(hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
-        ASSERT_FALSE(IsWindow(hwnd)) << "exit was refused";
-        RunMessageLoop();
-        FinishShutdown();
-        running = false;
-    }
+    void Start() { StartProgramIn(folder, "", &running); }
+    void Exit() { ExitProgram(&running); }
     void TearDown() override {
         if (running) Exit();
     }

@@ -11,6 +11,7 @@
 #include "pages/pagestore_win.h"
 #include "common/options.h"
 #include "mainwindow/program_win.h"
+#include "inprocess.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -28,19 +29,8 @@ protected:
         if (running) Exit();
     }
 
-    void Start(const char* tail = "") {
-        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), tail, folder.ModulePath().c_str()));
-        running = true;
-        PumpMessages(20);
-    }
-    void Exit() {
-        HWND hwnd = MainWindow().hwnd;
-        SendMessageA(hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
-        ASSERT_FALSE(IsWindow(hwnd)) << "exit was refused";
-        RunMessageLoop();
-        FinishShutdown();
-        running = false;
-    }
+    void Start(const char* tail = "") { StartProgramIn(folder, tail, &running); }
+    void Exit() { ExitProgram(&running); }
     void Restart(const char* tail = "") {
         Exit();
         Start(tail);

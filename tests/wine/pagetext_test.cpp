@@ -10,6 +10,7 @@
 #include "pages/pagestore_win.h"
 #include "pages/pagetext_win.h"
 #include "mainwindow/program_win.h"
+#include "inprocess.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -36,19 +37,8 @@ protected:
     void TearDown() override {
         if (running) Exit();
     }
-    void Start() {
-        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str()));
-        running = true;
-        PumpMessages(20);
-    }
-    void Exit() {
-        HWND hwnd = MainWindow().hwnd;
-        SendMessageA(hwnd, WM_COMMAND, IDM_FILE_EXIT, 0);
-        ASSERT_FALSE(IsWindow(hwnd)) << "exit was refused";
-        RunMessageLoop();
-        FinishShutdown();
-        running = false;
-    }
+    void Start() { StartProgramIn(folder, "", &running); }
+    void Exit() { ExitProgram(&running); }
     static void Command(int id) { SendMessageA(MainWindow().hwnd, WM_COMMAND, id, 0); }
     static void ClickTab(int index) {
         HWND tabs = MainWindow().tabStrip;
