@@ -15,7 +15,9 @@
 #include "pages/jumptoline_win.h"
 #include "pages/kestrinimport_win.h"
 #include "pages/outsidefiles_win.h"
+#include "pages/pagelistdlg_win.h"
 #include "pages/pagenav_win.h"
+#include "pages/pagesettingsdlg_win.h"
 #include "pages/pagestore_win.h"
 #include "common/options.h"
 #include "shell/aboutbox_win.h"
@@ -74,9 +76,7 @@ void ApplyReadOnlyState(bool readOnly) {
     RefreshCheckStates();
 }
 
-// Commands whose work lies in parts not built yet (open and save as, the
-// jump to line, the page dialogs
-// and page list, the import) fall to the default and do nothing for now.
+// Commands not listed here fall to the default and do nothing.
 void OnCommand(HWND hwnd, int id) {
     Options& options = AppOptions();
     const MainWindowState& main = MainWindow();
@@ -141,13 +141,16 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_PAGE_RING: ToggleOptionAndRefresh(options.pageRing); break;
     case IDM_PAGE_READONLY: ToggleReadOnly(); break;
     case IDM_PAGE_DELETE: DeleteCurrentPage(); break;
+    case IDM_PAGE_CONFIG: ShowPageSettingsDialog(hwnd, CurrentPageIndex()); RefreshCheckStates(); break;
+    case IDM_PAGE_SORT: ShowPageListDialog(hwnd); RefreshCheckStates(); break;
+    case IDM_PAGE_CONFIGDEFAULT: ShowPageSettingsDialog(hwnd, -1); break;
     case IDM_TOOL_WATCHCLIP: ToggleClipboardWatch(hwnd); RefreshCheckStates(); break;
     case IDM_TOOL_AUTOIMEON: ToggleOptionAndRefresh(options.toolAutoImeOn); break;
     case IDM_TOOL_AC_OFF: SetAutoCopyMode(0); break;
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;
     case IDM_TOOL_AC_ALWAYS: SetAutoCopyMode(2); break;
     case IDM_TOOL_AUTOLOADCURPOS: ToggleOptionAndRefresh(options.toolAutoLoadCurPos); break;
-    case IDM_TOOL_IMPORT_KN: ImportKestrinFolder(hwnd, nullptr); break;
+    case IDM_TOOL_IMPORT_KN: ImportKestrinFolder(hwnd, ShowPageSettingsDialog); RefreshCheckStates(); break;
     case IDM_HELP_INDEX: OpenHelpIndex(hwnd); break;
     case IDM_HELP_VERSIONINFO: ShowAboutBox(hwnd); break;
     case IDM_TASK_SHOWHIDE: TaskShowHide(hwnd); break;

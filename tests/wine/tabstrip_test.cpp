@@ -314,9 +314,30 @@ TEST_F(TabStripTest, RightPressOnTheSelectedTabLeavesNoDrag) {
     EXPECT_EQ(g_tabNotices, (std::vector<int>{kChanging, kChanged}));
 }
 
+// The page settings dialog a double click opens: what its name box shows,
+// read from inside the dialog's own modal loop, which is then cancelled.
+std::string g_settingsName;
+
+BOOL CALLBACK CancelSettingsDialog(HWND hwnd, LPARAM) {
+    char cls[16] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (lstrcmpA(cls, "#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    g_settingsName = WindowText(GetDlgItem(hwnd, 1000));
+    SendMessageA(GetDlgItem(hwnd, IDCANCEL), BM_CLICK, 0, 0);
+    return FALSE;
+}
+
+void CALLBACK CloseSettingsTick(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), CancelSettingsDialog, 0);
+}
+
 TEST_F(TabStripTest, DoubleClickAsksForThePageSettings) {
+    g_settingsName.clear();
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseSettingsTick);
     MouseAt(WM_LBUTTONDBLCLK, 2);
+    KillTimer(nullptr, timer);
     EXPECT_EQ(g_commands, std::vector<int>{IDM_PAGE_CONFIG});
+    EXPECT_EQ(g_settingsName, CurrentPage()->pageName) << "the settings of the selected page";
 }
 
 TEST_F(TabStripTest, FocusGoesOnToTheEditor) {
