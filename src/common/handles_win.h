@@ -34,6 +34,15 @@ struct FileHandleTraits {
     static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
     static void close(HANDLE h) { CloseHandle(h); }
 };
+// Kernel objects other than files (mutexes, events) are null when absent.
+struct KernelHandleTraits {
+    static HANDLE invalid() { return nullptr; }
+    static void close(HANDLE h) { CloseHandle(h); }
+};
+struct FindHandleTraits {
+    static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(HANDLE h) { FindClose(h); }
+};
 struct HeapBlockTraits {
     static void* invalid() { return nullptr; }
     static void close(void* p) { HeapFree(GetProcessHeap(), 0, p); }
@@ -48,6 +57,8 @@ struct GlobalBlockTraits {
 };
 
 using UniqueFileHandle = UniqueResource<HANDLE, FileHandleTraits>;
+using UniqueKernelHandle = UniqueResource<HANDLE, KernelHandleTraits>;
+using UniqueFindHandle = UniqueResource<HANDLE, FindHandleTraits>;
 using UniqueHeapBlock = UniqueResource<void*, HeapBlockTraits>;
 using UniqueGdiObject = UniqueResource<HGDIOBJ, GdiObjectTraits>;
 using UniqueGlobal = UniqueResource<HGLOBAL, GlobalBlockTraits>;

@@ -5,16 +5,19 @@
 #include <windows.h>
 
 #include "common/cmdline.h"
+#include "common/handles_win.h"
 
 struct ShellState {
     HINSTANCE instance = nullptr;
     HANDLE heap = nullptr;
     LOGFONTA uiLogFont = {};  // the system's icon-title font
-    HFONT uiFont = nullptr;
+    UniqueGdiObject uiFont;   // made from uiLogFont
     char programFolder[MAX_PATH] = {};  // ends in a backslash
     char settingsPath[MAX_PATH] = {};   // programFolder + "JK.ini"
     Switches switches;
     HMODULE richEdit = nullptr;
+
+    HFONT UiFont() const { return static_cast<HFONT>(uiFont.get()); }
 };
 
 // Set once during start-up, read everywhere afterwards.

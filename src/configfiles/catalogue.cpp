@@ -15,8 +15,9 @@ void ParseMessageCatalogue(const char* buffer, MessageCatalogue& catalogue,
         }
         char key[kFieldSize];
         char text[kFieldSize];
-        NextToken(key, cursor, "=\r\n");
-        StripBlanks(key);
+        // Blanks go before the cut, not after it: a key indented by more
+        // blanks than the field holds is still the key.
+        NextTokenWithoutBlanks(key, cursor, "=\r\n");
         NextField(text, cursor);
         TrimLeading(text);
         UnescapeNewlines(text);

@@ -1,4 +1,4 @@
-// The message catalogue: 77 texts keyed by the IDS_ names, read from
+// The message catalogue: 79 texts keyed by the IDS_ names, read from
 // config\localize.txt. Pure logic: no Windows headers.
 #pragma once
 #include "configfiles/messageids.h"

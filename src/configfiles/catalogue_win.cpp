@@ -3,6 +3,7 @@
 #include "configfiles/catalogue.h"
 #include "configfiles/configreader_win.h"
 #include "configfiles/messagebox_win.h"
+#include "configfiles/unknownnames.h"
 
 #include <shlwapi.h>
 
@@ -15,7 +16,15 @@ constexpr char kProductName[] = "Jotwick";
 
 MessageCatalogue g_catalogue;
 
-void ReportUnknownKey(void*, const char* key) { ReportUnknownMessageKey(key); }
+void CollectUnknownKey(void* context, const char* key) { static_cast<UnknownNames*>(context)->Add(key); }
+
+// A broken localize.txt may hold thousands of unknown keys: they are told in
+// one box once the file is read, not one box each.
+void ReportUnknownMessageKeys(const UnknownNames& keys) {
+    if (keys.empty()) return;
+    const std::string text = UnknownNamesText(keys, "Unknown localize message ID.", "", "\n", kMessageBoxTextLength);
+    ShowMessage(nullptr, text.c_str(), MB_OK | MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -27,7 +36,9 @@ bool LoadMessageCatalogue() {
         ShowStartupError("Jotwick cannot start: this file is missing or cannot be read.\n\n%s", path);
         return false;
     }
-    ParseMessageCatalogue(static_cast<const char*>(buffer.get()), g_catalogue, ReportUnknownKey, nullptr);
+    UnknownNames unknownKeys;
+    ParseMessageCatalogue(static_cast<const char*>(buffer.get()), g_catalogue, CollectUnknownKey, &unknownKeys);
+    ReportUnknownMessageKeys(unknownKeys);
     return true;
 }
 

@@ -26,5 +26,8 @@ int ShowMessage(HWND owner, const char* text, UINT type);
 // The error box for a localize.txt line whose key is not in the table.
 void ReportUnknownMessageKey(const char* key);
 
+// The longest text a message box shows (its buffer of 1024 with the NUL).
+constexpr size_t kMessageBoxTextLength = 1023;
+
 // The plain error box for what goes wrong before the catalogue exists.
 void ShowStartupError(const char* format, const char* path);

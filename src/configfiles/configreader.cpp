@@ -36,6 +36,20 @@ bool NextToken(char* dest, size_t destSize, const char*& cursor, const char* del
     return true;
 }
 
+bool NextTokenWithoutBlanks(char* dest, size_t destSize, const char*& cursor, const char* delimiters) {
+    if (destSize == 0) return false;
+    dest[0] = '\0';
+    if (*cursor == '\0') return false;
+    size_t n = 0;
+    while (*cursor != '\0' && !IsDelimiter(*cursor, delimiters)) {
+        if (!IsBlank(*cursor) && n + 1 < destSize) dest[n++] = *cursor;
+        ++cursor;
+    }
+    dest[n] = '\0';
+    if (*cursor != '\0' && *cursor != '\r' && *cursor != '\n') ++cursor;
+    return true;
+}
+
 bool NextField(char* dest, size_t destSize, const char*& cursor) {
     return NextToken(dest, destSize, cursor, ",\r\n");
 }

@@ -23,12 +23,21 @@ bool SkipLine(const char*& cursor);
 // False, with an empty dest, when the cursor was already at the end.
 bool NextToken(char* dest, size_t destSize, const char*& cursor, const char* delimiters);
 
+// NextToken that leaves out every space and TAB of the token as it copies:
+// the cut at the field's width then falls on what is left, so a name
+// behind hundreds of blanks still arrives whole.
+bool NextTokenWithoutBlanks(char* dest, size_t destSize, const char*& cursor, const char* delimiters);
+
 // NextToken with the delimiters comma, CR and LF.
 bool NextField(char* dest, size_t destSize, const char*& cursor);
 
 template <size_t N>
 bool NextToken(char (&dest)[N], const char*& cursor, const char* delimiters) {
     return NextToken(dest, N, cursor, delimiters);
+}
+template <size_t N>
+bool NextTokenWithoutBlanks(char (&dest)[N], const char*& cursor, const char* delimiters) {
+    return NextTokenWithoutBlanks(dest, N, cursor, delimiters);
 }
 template <size_t N>
 bool NextField(char (&dest)[N], const char*& cursor) {

@@ -2,6 +2,7 @@
 
 #include "configfiles/catalogue_win.h"
 #include "configfiles/nametables.h"
+#include "configfiles/unknownnames.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ void WarnUndefinedName(const char* name) {
                 FormatMessageText("%s\r\n%s\r\n%s", MessageText(IDS_WARNING_UndefinedKey), name,
                                   MessageText(IDS_ConfigWasIgnored)),
                 MB_OK | MB_ICONWARNING);
+}
+
+void WarnUndefinedNames(const char* fileName, const UnknownNames& names) {
+    if (names.empty()) return;
+    const std::string head = std::string(MessageText(IDS_WARNING_UndefinedKey)) + "\r\n" + fileName + ":";
+    const std::string text =
+        UnknownNamesText(names, head, MessageText(IDS_ConfigWasIgnored), "\r\n", kMessageBoxTextLength);
+    ShowMessage(nullptr, text.c_str(), MB_OK | MB_ICONWARNING);
 }
 
 NameReporter WarningBoxReporter() { return NameReporter{ReportUndefinedName, nullptr}; }

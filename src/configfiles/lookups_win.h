@@ -22,3 +22,9 @@ constexpr int kUnknownCommand = kUnknownCommandId;
 void WarnUndefinedName(const char* name);
 // Hands every unknown name a grammar reports to WarnUndefinedName.
 NameReporter WarningBoxReporter();
+
+struct UnknownNames;
+// The warning for every name one file named but the program does not know,
+// in one box (none when there were none): the first names in file order,
+// then how many more there were.
+void WarnUndefinedNames(const char* fileName, const UnknownNames& names);

@@ -3,6 +3,7 @@
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
 #include "configfiles/shortcuts_win.h"
+#include "configfiles/unknownnames.h"
 #include "common/shellstate_win.h"
 
 #include <shlwapi.h>
@@ -53,7 +54,9 @@ HMENU LoadMenuFile(const char* name) {
     ConfigFilePath(path, name);
     UniqueHeapBlock buffer = ReadWholeFile(path);
     if (!buffer) return nullptr;
-    MenuFile file = ParseMenuFile(static_cast<const char*>(buffer.get()), &Shortcuts(), WarningBoxReporter());
+    UnknownNames unknown;
+    MenuFile file = ParseMenuFile(static_cast<const char*>(buffer.get()), &Shortcuts(), unknown.Reporter());
+    WarnUndefinedNames(name, unknown);
     g_menus.arguments.Apply(file);
     return BuildMenu(file);
 }

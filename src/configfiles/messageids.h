@@ -80,6 +80,8 @@ enum MessageId : int {
     IDS_ERROR_CantLaunchBrowser = 74,
     IDS_WARNING_PageTooLarge = 75,
     IDS_NotSaved = 76,
+    IDS_TextFileFilter = 77,
+    IDS_AllFileFilter = 78,
 };
 
-constexpr int kMessageCount = 77;
+constexpr int kMessageCount = 79;

@@ -85,6 +85,8 @@ const NameRow kMessageKeys[] = {
     {"IDS_ERROR_CantLaunchBrowser", IDS_ERROR_CantLaunchBrowser},
     {"IDS_WARNING_PageTooLarge", IDS_WARNING_PageTooLarge},
     {"IDS_NotSaved", IDS_NotSaved},
+    {"IDS_TextFileFilter", IDS_TextFileFilter},
+    {"IDS_AllFileFilter", IDS_AllFileFilter},
 };
 
 // IDM_SHOW_CNPBUTTON/IDM_SHOW_CNPB and IDM_TOOL_WATCHCLIP/IDM_TOOL_AUTOCLIP

@@ -16,7 +16,7 @@ struct NameTable {
     int count;
 };
 
-extern const NameTable kMessageKeyTable;   // 77 IDS_ keys, in slot order
+extern const NameTable kMessageKeyTable;   // 79 IDS_ keys, in slot order
 extern const NameTable kCommandTable;      // 83 IDM_ names for 81 numbers
 extern const NameTable kKeyNameTable;      // 18 key names
 extern const NameTable kStdImageTable;     // 15 STD_ image names

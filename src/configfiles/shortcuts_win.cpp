@@ -2,6 +2,7 @@
 
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
+#include "configfiles/unknownnames.h"
 
 #include <vector>
 
@@ -35,7 +36,9 @@ HACCEL LoadShortcuts(HWND mainWindow) {
     // A program started again in the same process must not pile up tables.
     if (g_shortcuts.accelerators) DestroyAcceleratorTable(g_shortcuts.accelerators);
     g_shortcuts = ShortcutState();
-    g_shortcuts.table = ParseShortcutFile(text, CharacterKey, WarningBoxReporter());
+    UnknownNames unknown;
+    g_shortcuts.table = ParseShortcutFile(text, CharacterKey, unknown.Reporter());
+    WarnUndefinedNames("shortcut.txt", unknown);
 
     std::vector<ACCEL> entries;
     for (const KeyBinding& b : g_shortcuts.table.accelerators) entries.push_back({b.flags, b.key, b.command});

@@ -3,6 +3,7 @@
 #include "configfiles/configreader_win.h"
 #include "configfiles/lookups_win.h"
 #include "configfiles/toolbarfile.h"
+#include "configfiles/unknownnames.h"
 #include "common/windowids.h"
 #include "common/shellstate_win.h"
 
@@ -58,7 +59,9 @@ HWND LoadToolBar(HWND mainWindow) {
     ConfigFilePath(path, "toolbar.txt");
     UniqueHeapBlock buffer = ReadWholeFile(path);
     const char* text = buffer ? static_cast<const char*>(buffer.get()) : "";
-    g_toolBar.file = ParseToolbarFile(text, WarningBoxReporter());
+    UnknownNames unknown;
+    g_toolBar.file = ParseToolbarFile(text, unknown.Reporter());
+    WarnUndefinedNames("toolbar.txt", unknown);
     for (const ToolbarButtonRecord& record : g_toolBar.file.buttons) AddButton(toolBar, record);
     return toolBar;
 }

@@ -41,7 +41,7 @@ ToolbarFile ParseToolbarFile(const char* buffer, const NameReporter& report) {
     ToolbarFile toolbar;
     const char* cursor = buffer;
     char field[kFieldSize];
-    while (!AtEnd(cursor)) {
+    while (!AtEnd(cursor) && toolbar.buttons.size() < kMaxToolbarButtons) {
         if (IsCommentOrEmptyLine(cursor)) {
             SkipLine(cursor);
             continue;

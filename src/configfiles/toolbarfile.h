@@ -14,6 +14,11 @@ constexpr size_t kMaxToolTipLength = 79;
 // bitmap files named in toolbar.txt follow from 15 on.
 constexpr int kFirstFileImage = 15;
 
+// More buttons than this are no toolbar a screen can show (every command
+// once and a separator between most of them fit): the lines after the last
+// of them are not read.
+constexpr size_t kMaxToolbarButtons = 128;
+
 enum class ButtonImageKind { Separator, Standard, File };
 
 struct ToolbarButtonRecord {
@@ -36,4 +41,5 @@ struct ToolbarFile {
 // "---" (a separator), a name beginning with "STD_" (those four characters
 // in capitals; the rest in any case) or a bitmap file name, taken exactly as
 // written; the command name loses its blanks; the tooltip its leading ones.
+// At most kMaxToolbarButtons lines become buttons.
 ToolbarFile ParseToolbarFile(const char* buffer, const NameReporter& report);

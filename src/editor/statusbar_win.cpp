@@ -53,7 +53,7 @@ HWND CreateStatusBar(HWND mainWindow) {
     InitCommonControlsEx(&init);
     HWND bar = CreateWindowExA(0, STATUSCLASSNAMEA, "", kStatusBarStyle, 0, 0, 0, 0, mainWindow,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), Shell().instance, nullptr);
-    if (bar) SendMessageA(bar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
+    if (bar) SendMessageA(bar, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().UiFont()), FALSE);
     g_bar.hwnd = bar;
     return bar;
 }

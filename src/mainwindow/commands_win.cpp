@@ -9,6 +9,9 @@
 #include "mainwindow/websearch_win.h"
 #include "mainwindow/windowcommands_win.h"
 #include "common/fileio_win.h"
+#include "pages/jumptoline_win.h"
+#include "pages/kestrinimport_win.h"
+#include "pages/outsidefiles_win.h"
 #include "pages/pagenav_win.h"
 #include "pages/pagestore_win.h"
 #include "common/options.h"
@@ -77,7 +80,9 @@ void OnCommand(HWND hwnd, int id) {
     case kNewPageButtonId: NewPage(); break;
     case kPageListButtonId: ShowPageMenuAtCursor(); break;
     case IDM_FILE_NEW: ClearPage(hwnd); break;
+    case IDM_FILE_OPEN: OpenFileIntoPage(hwnd); break;
     case IDM_FILE_SAVE: SaveCurrentPage(); break;
+    case IDM_FILE_SAVEAS: SavePageAs(hwnd, CurrentEditor()); break;
     case IDM_FILE_RELOAD: break;
     case IDM_FILE_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); break;
     case IDM_FILE_EXIT: ExitProgram(hwnd); break;
@@ -90,6 +95,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_EDIT_FIND: FindCommand(); break;
     case IDM_EDIT_FINDNEXT: FindNextCommand(); break;
     case IDM_EDIT_REPLACE: ReplaceCommand(); break;
+    case IDM_EDIT_JUMPTOLINE: JumpToLine(hwnd, CurrentEditor()); break;
     case IDM_EDIT_WEBSEARCH1:
     case IDM_EDIT_WEBSEARCH2:
     case IDM_EDIT_WEBSEARCH3:
@@ -135,6 +141,7 @@ void OnCommand(HWND hwnd, int id) {
     case IDM_TOOL_AC_READONLY: SetAutoCopyMode(1); break;
     case IDM_TOOL_AC_ALWAYS: SetAutoCopyMode(2); break;
     case IDM_TOOL_AUTOLOADCURPOS: ToggleOptionAndRefresh(options.toolAutoLoadCurPos); break;
+    case IDM_TOOL_IMPORT_KN: ImportKestrinFolder(hwnd, nullptr); break;
     case IDM_HELP_INDEX: OpenHelpIndex(hwnd); break;
     case IDM_HELP_VERSIONINFO: ShowAboutBox(hwnd); break;
     case IDM_TASK_SHOWHIDE: TaskShowHide(hwnd); break;

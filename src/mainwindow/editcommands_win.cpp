@@ -4,6 +4,7 @@
 #include "editor/editor_win.h"
 #include "editor/richedit_win.h"
 #include "mainwindow/commands_win.h"
+#include "pages/outsidefiles_win.h"
 #include "pages/pagestore_win.h"
 #include "common/options.h"
 #include "common/records_win.h"
@@ -18,14 +19,30 @@ constexpr DWORD kLocaleFlags = LOCALE_NOUSEROVERRIDE;
 
 }  // namespace
 
+namespace {
+
+// With text in the page and the question option on, the user is asked
+// before the text goes; anything but Yes keeps it.
+bool MayReplaceText(HWND owner, HWND editor) {
+    return GetWindowTextLengthA(editor) == 0 || AppOptions().showDialogFileNew == 0 ||
+           ShowMessage(owner, MessageText(IDS_WARNING_ClearMemo), MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+}  // namespace
+
 void ClearPage(HWND owner) {
     HWND editor = CurrentEditor();
-    if (!editor) return;
-    if (GetWindowTextLengthA(editor) > 0 && AppOptions().showDialogFileNew != 0 &&
-        ShowMessage(owner, MessageText(IDS_WARNING_ClearMemo), MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
+    if (!editor || !MayReplaceText(owner, editor)) return;
     SelectAllAndAutoCopy();
     SendToEditor(WM_CLEAR);
+    AutoCopySelection();
+}
+
+void OpenFileIntoPage(HWND owner) {
+    HWND editor = CurrentEditor();
+    // A read-only page keeps its text, whichever way the command came.
+    if (!editor || IsCurrentPageReadOnly() || !MayReplaceText(owner, editor)) return;
+    OpenIntoPage(owner, editor);
     AutoCopySelection();
 }
 

@@ -8,6 +8,10 @@
 // copies the text to the clipboard where auto-copy applies, before it goes.
 void ClearPage(HWND owner);
 
+// IDM_FILE_OPEN: the same question, then the page's text is replaced by an
+// outside file's (see OpenIntoPage), then auto-copy.
+void OpenFileIntoPage(HWND owner);
+
 // IDM_EDIT_SELECTALL: the whole text, then auto-copy.
 void SelectAllAndAutoCopy();
 

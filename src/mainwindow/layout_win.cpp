@@ -26,7 +26,7 @@ void Place(HWND hwnd, const LayoutBox& box) {
 HWND CreateButton(HWND parent, int id, MessageId label) {
     HWND button = CreateWindowExA(0, "Button", MessageText(label), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Shell().instance, nullptr);
-    if (button) SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
+    if (button) SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().UiFont()), FALSE);
     return button;
 }
 

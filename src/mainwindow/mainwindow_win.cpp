@@ -115,8 +115,7 @@ void OnClose(HWND hwnd) {
     if (!SaveCurrentPage()) return;
     SaveSettings();
     if (g_main.exitRequested) RemoveTrayIcon();
-    DeleteObject(Shell().uiFont);
-    Shell().uiFont = nullptr;
+    Shell().uiFont.reset();
     RestoreTabStripProcedure();
     RestoreEditorProcedures();
     KeepClipboardText(hwnd);

@@ -9,6 +9,7 @@
 #include "common/options.h"
 #include "common/records_win.h"
 #include "settings/settingsapply.h"
+#include "settings/settingsdamage_win.h"
 #include "settings/settingsio_win.h"
 #include "common/shellstate_win.h"
 
@@ -101,10 +102,9 @@ void LoadSettings() {
         ExitProcess(0);
     case SettingsFormat::NotSettings:
     case SettingsFormat::InvalidVersion:
-        ShowMessage(hwnd, MessageText(IDS_ERROR_InvalidINIFormat), MB_OK | MB_ICONERROR);
-        // An unknown version still gets the defaults; a file that is no
-        // settings file gets nothing. Either way the window must not stay
-        // hidden with no way to reach it.
+        // Reported below with the other damage. An unknown version still
+        // gets the defaults; a file that is no settings file gets nothing.
+        // Either way the window must not stay hidden with no way to reach it.
         AppOptions() = decoded.settings.options;
         PageStore().newPageDefaults = decoded.settings.newPageDefaults;
         ShowWindow(hwnd, SW_SHOW);
@@ -119,10 +119,9 @@ void LoadSettings() {
             ShowMessage(hwnd, MessageText(IDS_WARNING_OldINIVersion), MB_YESNO | MB_ICONWARNING) != IDYES)
             ExitProcess(0);
         ApplyRead(hwnd, decoded);
-        if (decoded.droppedPageEntries)
-            ShowMessage(hwnd, MessageText(IDS_ERROR_InvalidINIFormat), MB_OK | MB_ICONERROR);
         break;
     }
+    if (decoded.Damaged()) RecoverFromDamagedSettings(hwnd, decoded);
     if (PageCount() == 0) CreateNewPage();
 }
 

@@ -334,7 +334,10 @@ DecodedSettings DecodeSettings(const void* data, size_t size, const UpgradeSourc
     std::vector<uint8_t> header(headerSize, 0);
     const size_t present = file.Remaining() < headerSize ? file.Remaining() : headerSize;
     file.Bytes(header.data(), present);
-    if (present < headerSize) file.Seek(size);  // nothing follows a short header
+    if (present < headerSize) {
+        result.headerCut = true;
+        file.Seek(size);  // nothing follows a short header
+    }
 
     ByteReader in(header.data(), header.size());
     ReadHeader(in, *layout, s);

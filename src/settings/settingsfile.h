@@ -70,7 +70,19 @@ struct DecodedSettings {
     // PageCount was negative or promised more entries than the file holds;
     // reading stopped at the last complete entry.
     bool pageListCut = false;
+    // The file ended inside the header: whatever the header did not hold,
+    // the page count included, reads as 0.
+    bool headerCut = false;
     Settings settings;
+
+    // The file was there but is not whole: not a settings file at all, a
+    // version no program wrote, a cut header or page list, or unsafe page
+    // entries. Pages may be missing from the list, so the file is worth
+    // keeping and the memo folder worth a look (see settings/settingsdamage_win).
+    bool Damaged() const {
+        return format == SettingsFormat::NotSettings || format == SettingsFormat::InvalidVersion ||
+               droppedPageEntries || pageListCut || headerCut;
+    }
 };
 
 // Decodes the whole content of JK.ini. Never reads outside data[0, size).

@@ -37,12 +37,11 @@ void LoadUiFont() {
     if (!SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(LOGFONTA), &Shell().uiLogFont, 0)) {
         GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONTA), &Shell().uiLogFont);
     }
-    Shell().uiFont = CreateFontIndirectA(&Shell().uiLogFont);
+    Shell().uiFont.reset(CreateFontIndirectA(&Shell().uiLogFont));
 }
 
 void DiscardUiFont() {
-    if (Shell().uiFont) DeleteObject(Shell().uiFont);
-    Shell().uiFont = nullptr;
+    Shell().uiFont.reset();
 }
 
 void ResolvePaths(const char* modulePath) {

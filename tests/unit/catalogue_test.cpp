@@ -74,6 +74,33 @@ TEST(Catalogue, LineWithoutEqualsIsAKeyWithEmptyText) {
     EXPECT_EQ(p.unknown, (std::vector<std::string>{"IDS_NOEQUALStext"}));
 }
 
+// The key loses its blanks before it is cut to the field, so any number of
+// leading TABs (the 255-byte field once held nothing but them) still leaves
+// the key; a key that is itself too long is cut at 255 characters.
+TEST(Catalogue, KeysBehindAnyNumberOfBlanksStillMatch) {
+    struct Case {
+        std::string line;
+        MessageId id;
+        std::vector<std::string> unknown;
+    };
+    const Case cases[] = {
+        {std::string(244, '\t') + "IDS_MTERROR=e", IDS_MTERROR, {}},
+        {std::string(245, '\t') + "IDS_MTERROR=e", IDS_MTERROR, {}},
+        {std::string(255, '\t') + "IDS_MTERROR=e", IDS_MTERROR, {}},
+        {std::string(5000, '\t') + "IDS_MTERROR=e", IDS_MTERROR, {}},
+        {std::string(300, ' ') + "IDS_" + std::string(300, '\t') + "MTERROR" + std::string(400, ' ') + "=e",
+         IDS_MTERROR, {}},
+        {"IDS_MTERROR" + std::string(250, 'X') + "=e", IDS_TEST, {"IDS_MTERROR" + std::string(244, 'X')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.size());
+        Parsed p = Parse(c.line + "\r\nIDS_OK=after\r\n");
+        EXPECT_STREQ(p.catalogue.text[c.id], "e");
+        EXPECT_EQ(p.unknown, c.unknown);
+        EXPECT_STREQ(p.catalogue.text[IDS_OK], "after");
+    }
+}
+
 TEST(Catalogue, LongTextIsCutAt255) {
     Parsed p = Parse("IDS_OK=" + std::string(400, 'y') + "\r\n");
     EXPECT_EQ(std::string(p.catalogue.text[IDS_OK]), std::string(255, 'y'));

@@ -613,6 +613,60 @@ TEST(DecodeSettings, LeavesOutPagesWhoseNameCannotBeAFileInTheMemoFolder) {
     }
 }
 
+// A file cut anywhere: in the prologue, in the header (the page count
+// itself cut or not), between entries or inside one. Each cut counts as
+// damage and keeps exactly the entries that are whole before it.
+TEST(DecodeSettings, EveryCutOfAFileIsDamageAndKeepsTheWholeEntriesBeforeIt) {
+    for (int version = 2; version <= 7; ++version) {
+        SCOPED_TRACE(version);
+        FileImage f = MakeFile(version, 3);
+        for (int i = 0; i < 3; ++i) PutEntry(f, i, static_cast<uint32_t>(i + 1), "page" + std::to_string(i), 1);
+        const DecodedSettings whole = DecodeSettings(f.bytes.data(), f.bytes.size(), Sources());
+        EXPECT_FALSE(whole.Damaged());
+        EXPECT_FALSE(whole.headerCut);
+        EXPECT_EQ(whole.settings.pages.size(), 3u);
+
+        const size_t entries = f.entry(0);
+        const size_t entrySize = static_cast<size_t>(kEntrySize[version - 2]);
+        int failures = 0;
+        for (size_t cut = 0; cut < f.bytes.size() && failures < 5; ++cut) {
+            const DecodedSettings d = DecodeSettings(f.bytes.data(), cut, Sources());
+            const size_t wholeEntries = cut < entries ? 0 : (cut - entries) / entrySize;
+            const bool inHeader = cut >= 4 && cut < entries;
+            const bool ok = d.Damaged() && d.settings.pages.size() == wholeEntries && d.headerCut == inHeader &&
+                            (cut < entries || d.pageListCut) &&
+                            d.format == (cut < 4 ? SettingsFormat::NotSettings : SettingsFormat::Read);
+            EXPECT_TRUE(ok) << "cut at " << cut << ": damaged " << d.Damaged() << ", pages "
+                            << d.settings.pages.size() << ", header cut " << d.headerCut << ", list cut "
+                            << d.pageListCut;
+            if (!ok) ++failures;
+            for (size_t i = 0; i < d.settings.pages.size(); ++i)
+                if (d.settings.pages[i].pageName != "page" + std::to_string(i)) ++failures;
+        }
+    }
+}
+
+TEST(DecodeSettings, OnlyAWholeFileOfAKnownVersionIsUndamaged) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        bool damaged;
+    };
+    const FileImage v7 = MakeFile(7, 0);
+    const Case cases[] = {
+        {{}, true},                                          // empty
+        {{'X', 'J', 'K', 7}, true},                          // not a settings file
+        {{'_', 'J', 'K', 1}, true},                          // a version no program wrote
+        {{'_', 'J', 'K', 0x90}, true},
+        {{'_', 'J', 'K', 0}, false},                         // version 0: a first run
+        {{'_', 'J', 'K', 9}, false},                         // newer: left alone, the program ends
+        {v7.bytes, false},                                   // no pages, whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        EXPECT_EQ(DecodeSettings(c.bytes.data(), c.bytes.size(), Sources()).Damaged(), c.damaged);
+    }
+}
+
 TEST(ByteReader, StopsAtTheEndAndSaysSo) {
     const uint8_t data[] = {1, 2, 3, 4, 5, 6};
     ByteReader in(data, sizeof data);

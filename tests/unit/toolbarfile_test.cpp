@@ -82,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ToolbarBound, NoMoreButtonsThanTheBoundHoweverLongTheFile) {
+    struct Case {
+        size_t lines;
+        size_t buttons;
+    };
+    const Case cases[] = {{1, 1}, {kMaxToolbarButtons, kMaxToolbarButtons},
+                          {kMaxToolbarButtons + 1, kMaxToolbarButtons}, {5000, kMaxToolbarButtons}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string text;
+        for (size_t i = 0; i < c.lines; ++i) text += std::string(i % 7, '\t') + "STD_FILENEW,IDM_PAGE_NEW,New\r\n";
+        std::vector<std::string> unknown;
+        const ToolbarFile toolbar = ParseToolbarFile(text.c_str(), NameReporter{Collect, &unknown});
+        EXPECT_EQ(toolbar.buttons.size(), c.buttons);
+        EXPECT_EQ(toolbar.buttons.back().command, IDM_PAGE_NEW);
+    }
+    // The lines after the bound are not read at all: their names are not reported.
+    std::string text;
+    for (size_t i = 0; i < kMaxToolbarButtons; ++i) text += "---,IDM_BAD" + std::to_string(i) + "\r\n";
+    text += "---,IDM_BEYOND\r\n";
+    std::vector<std::string> unknown;
+    ParseToolbarFile(text.c_str(), NameReporter{Collect, &unknown});
+    ASSERT_EQ(unknown.size(), kMaxToolbarButtons);
+    EXPECT_EQ(unknown.back(), "IDM_BAD" + std::to_string(kMaxToolbarButtons - 1));
+}
+
 TEST(ToolTips, CutAt79AndShownWholeAt79) {
     std::string tip79(79, 't');
     std::string text = "STD_CUT,IDM_EDIT_CUT," + tip79 + "\nSTD_COPY,IDM_EDIT_COPY, " + std::string(200, 'c') + "\n";

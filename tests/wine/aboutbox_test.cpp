@@ -284,7 +284,7 @@ protected:
     HWND Create(const char* text, int x = 10, int y = 10, int cx = 200, int cy = 24) {
         HWND label = CreateWindowExA(0, kLinkLabelClass, text, WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent_,
                                      nullptr, Instance(), nullptr);
-        SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().uiFont), FALSE);
+        SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(Shell().UiFont()), FALSE);
         return label;
     }
     HWND parent_ = nullptr;
@@ -363,7 +363,7 @@ TEST_F(LinkLabel, TurnsRedUnderTheMouseAndBlueWhenItLeaves) {
 
     // Width of the underlined text, for the underline check.
     HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, Shell().uiFont);
+    HGDIOBJ old = SelectObject(dc, Shell().UiFont());
     SIZE extent;
     GetTextExtentPoint32A(dc, "jotwick.example.org", 19, &extent);
     SelectObject(dc, old);

@@ -261,8 +261,8 @@ TEST_F(LayoutTest, ChildrenLandOnTheirRectanglesWithoutOverlapping) {
     GetObjectA(font, sizeof stripFont, &stripFont);
     EXPECT_STREQ(stripFont.lfFaceName, iconTitle.lfFaceName);
     EXPECT_EQ(stripFont.lfHeight, iconTitle.lfHeight);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.newPageButton, WM_GETFONT, 0, 0)), Shell().uiFont);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.pageListButton, WM_GETFONT, 0, 0)), Shell().uiFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.newPageButton, WM_GETFONT, 0, 0)), Shell().UiFont());
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(state.pageListButton, WM_GETFONT, 0, 0)), Shell().UiFont());
     EXPECT_EQ(WindowText(state.newPageButton), "+");
     EXPECT_EQ(WindowText(state.pageListButton), "v");
     EXPECT_EQ(GetDlgCtrlID(state.newPageButton), kNewPageButtonId);

@@ -294,13 +294,21 @@ protected:
     HWND hwnd_ = nullptr;
 };
 
-TEST_F(OwnFiles, UnknownNamesGiveOneWarningEachInFileOrder) {
-    const char* names[] = {"IDM_NOPE_1", "home", "IDM_NOPE_2", "STD_NOPE", "IDM_NOPE_3"};
-    ASSERT_EQ(boxes_.Boxes().size(), 5u);
-    for (int i = 0; i < 5; ++i) {
+TEST_F(OwnFiles, UnknownNamesGiveOneWarningPerFileInFileOrder) {
+    struct Expected {
+        const char* file;
+        const char* names;
+    };
+    const Expected expected[] = {
+        {"shortcut.txt", "IDM_NOPE_1\r\nhome"},
+        {"menubar.txt", "IDM_NOPE_2"},
+        {"toolbar.txt", "STD_NOPE\r\nIDM_NOPE_3"},
+    };
+    ASSERT_EQ(boxes_.Boxes().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
         const RecordedBox& box = boxes_.Boxes()[i];
-        EXPECT_EQ(box.text, std::string("A configuration file names something Jotwick does not know:\r\n") + names[i] +
-                                "\r\nThis entry was ignored.");
+        EXPECT_EQ(box.text, std::string("A configuration file names something Jotwick does not know:\r\n") +
+                                expected[i].file + ":\r\n" + expected[i].names + "\r\nThis entry was ignored.");
         EXPECT_EQ(box.caption, "Jotwick - Warning");
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
     }

@@ -176,18 +176,17 @@ TEST(ConfigFolder, MissingOrBrokenConfigurationIsReportedAndEnds) {
     }
 }
 
-TEST(Catalogue, UnknownKeysAreReportedWhileReadingAndStartUpGoesOn) {
+TEST(Catalogue, UnknownKeysAreReportedInOneBoxAfterReadingAndStartUpGoesOn) {
     TempProgramFolder folder;
     folder.WriteFile("config\\localize.txt",
                      "IDS_BOGUS=x\r\nIDS_MTERROR=Oops\r\nIDS_ok=y\r\nIDS_OK=Fine\r\n");
     ScriptedMessageBoxes boxes;
     ASSERT_TRUE(StartUp(Instance(), "", folder.ModulePath().c_str()));
-    ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Unknown localize message ID.\nIDS_BOGUS");
-    EXPECT_EQ(boxes.Boxes()[0].caption, "Jotwick - ");
-    EXPECT_EQ(boxes.Boxes()[1].text, "Unknown localize message ID.\nIDS_ok");
-    EXPECT_EQ(boxes.Boxes()[1].caption, "Jotwick - Oops");
-    EXPECT_EQ(boxes.Boxes()[1].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Unknown localize message ID.\nIDS_BOGUS\nIDS_ok");
+    // The whole file has been read, so the caption has its kind text.
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Jotwick - Oops");
+    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
     EXPECT_STREQ(MessageText(IDS_TEST), "y");
     EXPECT_STREQ(MessageText(IDS_OK), "Fine");
     EXPECT_EQ(CloseAndRun(), 0);
