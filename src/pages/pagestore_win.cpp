@@ -14,6 +14,7 @@
 #include "common/records_win.h"
 #include "common/windowids.h"
 #include "common/shellstate_win.h"
+#include "pages/pagetabs_win.h"
 #include "pages/pagetext_win.h"
 
 #include <commctrl.h>
@@ -31,8 +32,11 @@ HWND Owner() { return g_store.host.owner; }
 
 // The tab strip shows the list: the same pages in the same order, the
 // current page selected (a selection by the program sends no notification).
+// The tabs of a long list beyond what can be seen may still be on their way.
 void ShowCurrentOnStrip() {
-    if (Tabs() && g_store.pages.Current() >= 0) Tab_SetCurSel(Tabs(), g_store.pages.Current());
+    if (!Tabs() || g_store.pages.Current() < 0) return;
+    ShowPageTabsThrough(g_store.pages.Current());
+    Tab_SetCurSel(Tabs(), g_store.pages.Current());
 }
 
 void StatesChanged() {
@@ -113,6 +117,7 @@ const PageList& Pages() { return g_store.pages; }
 void AttachPageStore(const PageStoreHost& host) {
     g_store.host = host;
     g_store.pages.Clear();
+    AttachPageTabs(host.tabStrip, &g_store.pages);
 }
 
 int PageCount() { return g_store.pages.Count(); }
@@ -134,15 +139,12 @@ std::string CurrentPageFilePath() { return PageFilePathOf(CurrentPageIndex()); }
 bool IsCurrentPageReadOnly() { return g_store.currentTooLarge || IsReadOnlyFile(CurrentPageFilePath().c_str()); }
 
 void AppendPages(const std::vector<Page>& pages) {
-    int first = PageCount();
-    std::vector<const char*> names;
-    names.reserve(pages.size());
-    for (const Page& page : pages) names.push_back(PageAt(g_store.pages.Add(page))->pageName);
-    if (Tabs()) InsertTabs(Tabs(), first, names.data(), static_cast<int>(names.size()));
+    for (const Page& page : pages) g_store.pages.Add(page);
     ShowCurrentOnStrip();
 }
 
 void AppendPageTab(const Page& page) {
+    CompletePageTabs();
     int index = g_store.pages.Add(page);
     if (Tabs()) Tab_InsertItem(Tabs(), index, PageAt(index)->pageName);
     ShowCurrentOnStrip();
@@ -160,6 +162,7 @@ void AddPage(const char* name) {
     page.wordWrap = defaults.wordWrap;
     page.urlDetect = defaults.urlDetect;
     page.pageFont = defaults.pageFont;
+    CompletePageTabs();
     int index = g_store.pages.Add(page);
     if (Tabs()) Tab_InsertItem(Tabs(), index, PageAt(index)->pageName);
     g_store.pages.Select(index);
@@ -299,6 +302,7 @@ bool DeletePage(int index) {
     // (the new last page when it was the last). Another page's removal
     // leaves the current page, and its unsaved text, where it is.
     bool wasCurrent = index == CurrentPageIndex();
+    CompletePageTabs();
     g_store.pages.Remove(index);
     if (Tabs()) Tab_DeleteItem(Tabs(), index);
     ShowCurrentOnStrip();
@@ -318,6 +322,7 @@ bool RenamePage(HWND owner, int index, const char* name, int txtExtension) {
     }
     lstrcpynA(page->pageName, name, kPageNameSize);
     page->txtExtension = txtExtension;
+    CompletePageTabs();
     if (Tabs()) Tab_SetItemText(Tabs(), index, page->pageName);
     return true;
 }
@@ -327,6 +332,7 @@ void MovePageRecord(int from, int to) { g_store.pages.Move(from, to); }
 void ReleaseAllPages() {
     g_store.currentForm = PageTextForm();
     g_store.currentTooLarge = false;
+    ForgetPageTabs();
     g_store.pages.Clear();
     if (Tabs()) SendMessageA(Tabs(), TCM_DELETEALLITEMS, 0, 0);
 }

@@ -54,8 +54,8 @@ std::string PageFilePathOf(int index);
 std::string CurrentPageFilePath();
 bool IsCurrentPageReadOnly();
 
-// Appends copies of the records, with their tabs, at the end (the settings
-// reader); the tab strip measures the new tabs once for all.
+// Appends copies of the records at the end (the settings reader); their
+// tabs follow, those beyond the strip's width when the program is idle.
 void AppendPages(const std::vector<Page>& pages);
 void AppendPageTab(const Page& page);
 

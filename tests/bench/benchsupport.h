@@ -144,18 +144,19 @@ inline bool BareStreamOutFile(HWND edit, const std::string& path) {
     return stream.dwError == 0;
 }
 
-// Private bytes of this process, in megabytes.
+// Committed private memory of this process (heaps, the controls' text
+// buffers), in megabytes: the regions VirtualQuery reports as committed
+// and private. Wine leaves the private-bytes counter of
+// K32GetProcessMemoryInfo at 0, so the address space is walked instead.
 inline double PrivateMegabytes() {
-    struct Counters {
-        DWORD cb;
-        DWORD PageFaultCount;
-        SIZE_T PeakWorkingSetSize, WorkingSetSize, QuotaPeakPagedPoolUsage, QuotaPagedPoolUsage,
-            QuotaPeakNonPagedPoolUsage, QuotaNonPagedPoolUsage, PagefileUsage, PeakPagefileUsage, PrivateUsage;
-    } counters = {};
-    counters.cb = sizeof counters;
-    using Fn = BOOL(WINAPI*)(HANDLE, void*, DWORD);
-    static Fn get = reinterpret_cast<Fn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32GetProcessMemoryInfo")));
-    if (!get || !get(GetCurrentProcess(), &counters, sizeof counters)) return 0;
-    return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
+    SIZE_T bytes = 0;
+    MEMORY_BASIC_INFORMATION info;
+    const char* address = nullptr;
+    while (VirtualQuery(address, &info, sizeof info) == sizeof info) {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) bytes += info.RegionSize;
+        const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
+        if (next <= address) break;
+        address = next;
+    }
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }

@@ -47,7 +47,8 @@ void Settle() {
 }
 
 // One character typed at the end of the current page, until the status bar
-// shows a new caret position; the character is taken back afterwards.
+// shows a new caret position; the character is taken back afterwards, so
+// the page's text (and its file, checked at the end) stays as it was.
 double TypeAtEnd() {
     HWND editor = CurrentEditor();
     LONG end = GetWindowTextLengthA(editor);
@@ -65,7 +66,11 @@ double TypeAtEnd() {
         }
         if (NowMs() - t0 > 10000) return -1;
     }
-    SendMessageA(editor, WM_CHAR, '\b', 0);
+    // Taken back by replacing it: the rich edit ignores a backspace that
+    // arrives as WM_CHAR (it acts on the key-down), so the page would keep
+    // the character and its file would change.
+    RichEdit_SetSel(editor, end, end + 1);
+    SendMessageA(editor, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
     Settle();
     return t1 - t0;
 }
