@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,6 +25,20 @@ void Install(const TempProgramFolder& folder) {
     char other[MAX_PATH] = {};
     if (GetEnvironmentVariableA("JOTWICK_PROGRAM", other, sizeof other) > 0)
         CopyFileA(other, folder.ModulePath().c_str(), FALSE);
+    // An older build wants its own config files (a catalogue with keys it
+    // does not know would stop it with a message): JOTWICK_CONFIG names them.
+    char config[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("JOTWICK_CONFIG", config, sizeof config) > 0) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((std::string(config) + "\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            CopyFileA((std::string(config) + "\\" + found.cFileName).c_str(),
+                      folder.File(std::string("config\\") + found.cFileName).c_str(), FALSE);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
 }
 
 struct Case {
