@@ -54,15 +54,24 @@ bool CopyWithXclip(const std::string& text) {
     return true;
 }
 
-bool WaitForCount(HWND list, int count) {
-    for (int i = 0; i < 500; ++i) {
-        if (EntryCount(list) == count) return true;
-        Sleep(10);
-    }
-    return false;
+// Waits until the history holds more than `count` entries, and lets late
+// notices of the same copy arrive. Wine's clipboard manager sometimes turns
+// one X copy into two clipboard updates, each a notice of its own, so a copy
+// adds at least one entry, not exactly one.
+int WaitForMoreThan(HWND list, int count) {
+    for (int i = 0; i < 500 && EntryCount(list) <= count; ++i) Sleep(10);
+    Sleep(200);
+    return EntryCount(list);
 }
 
 TEST(Clipboard, ATextCopiedByAnXProgramIsCapturedEachTime) {
+    // A copy left by an earlier program (an X program keeps serving its copy
+    // until someone else takes the clipboard) must not arrive during the test.
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    PumpMessages(200);
     TempProgramFolder folder;
     InstallProgram(folder);
     ProgramProcess program;
@@ -82,11 +91,13 @@ TEST(Clipboard, ATextCopiedByAnXProgramIsCapturedEachTime) {
     ASSERT_EQ(GetForegroundWindow(), front);
 
     SendMessageA(main, WM_COMMAND, kWatchClip, 0);
-    const int start = EntryCount(list);  // what joining found on the clipboard
+    PumpMessages(300);  // joining the chain settles
+    const int start = EntryCount(list);
     ASSERT_TRUE(CopyWithXclip("copied in X")) << "xclip could not be started";
-    EXPECT_TRUE(WaitForCount(list, start + 1)) << "first copy: " << EntryCount(list) << " entries";
+    const int first = WaitForMoreThan(list, start);
+    EXPECT_GT(first, start) << "the first copy is captured";
     ASSERT_TRUE(CopyWithXclip("copied in X"));
-    EXPECT_TRUE(WaitForCount(list, start + 2)) << "second copy of the same text: " << EntryCount(list) << " entries";
+    EXPECT_GT(WaitForMoreThan(list, first), first) << "a second copy of the same text makes a new entry";
 
     DestroyWindow(front);
     DeleteFileA(("Z:\\tmp\\" + XclipFileName()).c_str());
