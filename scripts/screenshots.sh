@@ -57,3 +57,4 @@ open_view_menu() { xdotool mousemove 175 63 click 1; }
 
 shot main ""
 shot menu "" open_view_menu
+shot bars "find,history"
