@@ -7,6 +7,13 @@
 #include "common/dialogtemplate.h"
 #include "common/handles_win.h"
 
+// Styles the program's modal dialogs share.
+constexpr uint32_t kModalDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
+constexpr uint32_t kDialogChildStyle = WS_CHILD | WS_VISIBLE;
+constexpr uint32_t kDialogDefaultButtonStyle = kDialogChildStyle | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr uint32_t kDialogButtonStyle = kDialogChildStyle | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr uint32_t kDialogGroupBoxStyle = kDialogChildStyle | BS_GROUPBOX;
+
 // One template from BeginTemplate to FreeTemplate (the destructor). Build it,
 // hand it to RunModal or CreateModeless, and let it go: Windows keeps no
 // reference to a template once the dialog exists.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
+constexpr uint32_t kDialogStyle = kModalDialogStyle;
 constexpr uint32_t kOkStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
 constexpr uint32_t kCancelStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr uint32_t kLabelStyle = WS_CHILD | WS_VISIBLE;

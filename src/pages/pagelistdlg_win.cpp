@@ -29,11 +29,11 @@ constexpr int kSortReverseId = 1008;
 constexpr size_t kPreviewBytes = 256;
 constexpr int kRowTextChars = 256;
 
-constexpr uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
-constexpr uint32_t kChild = WS_CHILD | WS_VISIBLE;
-constexpr uint32_t kDefaultButton = kChild | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr uint32_t kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr uint32_t kGroupBox = kChild | BS_GROUPBOX;
+constexpr uint32_t kDialogStyle = kModalDialogStyle;
+constexpr uint32_t kChild = kDialogChildStyle;
+constexpr uint32_t kDefaultButton = kDialogDefaultButtonStyle;
+constexpr uint32_t kButton = kDialogButtonStyle;
+constexpr uint32_t kGroupBox = kDialogGroupBoxStyle;
 // The sort buttons are part of the layout but have no action: they are
 // never shown.
 constexpr uint32_t kHiddenGroupBox = WS_CHILD | BS_GROUPBOX;

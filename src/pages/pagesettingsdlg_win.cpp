@@ -27,11 +27,11 @@ constexpr int kUrlOffId = 1031;
 constexpr int kFontTextId = 1040;
 constexpr int kFontButtonId = 1041;
 
-constexpr uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT;
-constexpr uint32_t kChild = WS_CHILD | WS_VISIBLE;
-constexpr uint32_t kDefaultButton = kChild | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr uint32_t kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr uint32_t kGroupBox = kChild | BS_GROUPBOX;
+constexpr uint32_t kDialogStyle = kModalDialogStyle;
+constexpr uint32_t kChild = kDialogChildStyle;
+constexpr uint32_t kDefaultButton = kDialogDefaultButtonStyle;
+constexpr uint32_t kButton = kDialogButtonStyle;
+constexpr uint32_t kGroupBox = kDialogGroupBoxStyle;
 // No ES_AUTOHSCROLL: typing stops at the right edge of the box as well as at
 // its character limit, so the whole name is always in view.
 constexpr uint32_t kNameBox = kChild | WS_TABSTOP;
