@@ -75,12 +75,11 @@ void NoteTooLargePage() {
 }
 
 // A page this large takes seconds to load: before it starts, the window is
-// drawn (with the page's options and an empty editor) and the cursor says
-// that the program is busy. The next mouse move puts the arrow back.
+// drawn (with the page's options and an empty editor); the stream itself
+// shows the wait cursor while it runs.
 constexpr ULONGLONG kSlowLoadBytes = 1024 * 1024;
 
-void ShowBusyBeforeSlowLoad() {
-    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+void DrawWindowBeforeSlowLoad() {
     if (IsWindowVisible(Owner()))
         RedrawWindow(Owner(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
@@ -88,7 +87,7 @@ void ShowBusyBeforeSlowLoad() {
 bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     LoadContext* load = static_cast<LoadContext*>(context);
     ApplyPageOptions(*load->page);
-    if (load->slow) ShowBusyBeforeSlowLoad();
+    if (load->slow) DrawWindowBeforeSlowLoad();
     return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 

@@ -12,27 +12,6 @@ namespace {
 
 constexpr DWORD kWait = 20000;
 
-HWND VisibleEditor(HWND main) {
-    for (HWND child = FindWindowExA(main, nullptr, "RichEdit20A", nullptr); child;
-         child = FindWindowExA(main, child, "RichEdit20A", nullptr))
-        if (IsWindowVisible(child)) return child;
-    return nullptr;
-}
-
-bool WaitForPageLoaded(HWND main) {
-    for (int i = 0; i < 1000; ++i) {
-        if (PageShown(main)) return true;
-        Sleep(10);
-    }
-    return false;
-}
-
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 TEST(AutoSave, TextTypedBeforeAPauseSurvivesAKill) {
     TempProgramFolder folder;
     InstallProgram(folder);

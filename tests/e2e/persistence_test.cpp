@@ -13,30 +13,8 @@ constexpr DWORD kWait = 20000;
 constexpr WPARAM kPageNew = 40048;   // IDM_PAGE_NEW
 constexpr WPARAM kFileExit = 40007;  // IDM_FILE_EXIT
 
-// The visible editor of the program's main window.
-HWND VisibleEditor(HWND main) {
-    for (HWND child = FindWindowExA(main, nullptr, "RichEdit20A", nullptr); child;
-         child = FindWindowExA(main, child, "RichEdit20A", nullptr))
-        if (IsWindowVisible(child)) return child;
-    return nullptr;
-}
-
-bool WaitForPageLoaded(HWND main) {
-    for (int i = 0; i < 1000; ++i) {
-        if (PageShown(main)) return true;
-        Sleep(10);
-    }
-    return false;
-}
-
 void TypeInto(HWND editor, const char* text) {
     for (const char* p = text; *p; ++p) SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*p), 1);
-}
-
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
 }
 
 TEST(Persistence, TypedPagesComeBackAfterARestart) {

@@ -85,3 +85,24 @@ bool PageShown(HWND main) {
     HWND status = FindWindowExA(main, nullptr, "msctls_statusbar32", nullptr);
     return status && LOWORD(SendMessageA(status, SB_GETTEXTLENGTHA, 1, 0)) > 0;
 }
+
+bool WaitForPageLoaded(HWND main) {
+    for (int i = 0; i < 1000; ++i) {
+        if (PageShown(main)) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+HWND VisibleEditor(HWND main) {
+    for (HWND child = FindWindowExA(main, nullptr, "RichEdit20A", nullptr); child;
+         child = FindWindowExA(main, child, "RichEdit20A", nullptr))
+        if (IsWindowVisible(child)) return child;
+    return nullptr;
+}
+
+std::string TextOf(HWND window) {
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}

@@ -40,5 +40,14 @@ private:
 // the status bar of the program's main window.
 bool PageShown(HWND main);
 
+// Waits up to ten seconds for PageShown.
+bool WaitForPageLoaded(HWND main);
+
+// The visible editor of the program's main window.
+HWND VisibleEditor(HWND main);
+
+// A window's text (up to 255 characters), read across processes.
+std::string TextOf(HWND window);
+
 // The text of a standard message box (its static text control).
 std::string MessageBoxText(HWND box);

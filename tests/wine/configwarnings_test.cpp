@@ -6,6 +6,7 @@
 #include "configfiles/toolbarfile.h"
 #include "mainwindow/mainwindow_win.h"
 #include "mainwindow/program_win.h"
+#include "inprocess.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -18,9 +19,7 @@ namespace {
 class ConfigWarnings : public ::testing::Test {
 protected:
     void Start() {
-        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str()));
-        running = true;
-        PumpMessages(20);
+        StartProgramIn(folder, "", &running);
     }
     void TearDown() override {
         if (!running) return;

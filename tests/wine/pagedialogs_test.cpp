@@ -12,6 +12,7 @@
 #include "pages/pagelistdlg_win.h"
 #include "pages/pagesettingsdlg_win.h"
 #include "pages/pagestore_win.h"
+#include "inprocess.h"
 #include "testsupport.h"
 
 #include <commctrl.h>
@@ -98,9 +99,7 @@ void TypeChars(HWND edit, const std::string& text) {
 class PageDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str()));
-        running = true;
-        PumpMessages(20);
+        StartProgramIn(folder, "", &running);
     }
     void TearDown() override {
         if (!running) return;
