@@ -23,6 +23,18 @@ constexpr int kLeftMargin = 6;
 constexpr WPARAM kUndoLimit = 100;
 constexpr char kEmptyDocument[] = "{\\rtf1\\par}";
 
+// Wine's RTF reader keeps two heap blocks of every \par it reads for the
+// life of the process. Two resets a page switch leaked about 1 KB each
+// time, and the blocks taken while a large page was open held its freed
+// heap committed after it was left (58 MB each time at 10 MB). There the
+// reset streams the document without its paragraph mark: the whole text is
+// replaced by an empty one with the default formats either way, and the
+// window text is emptied right after.
+const char* EmptyDocument() {
+    static const bool wine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+    return wine ? "{\\rtf1}" : kEmptyDocument;
+}
+
 // ES_DISABLENOSCROLL keeps the vertical scroll bar in place from the start:
 // a rich edit that has to add its bar in the middle of a stream-in lays the
 // whole text out again and again (10 MB: 38.7 s without, 7.1 s with it).
@@ -250,7 +262,8 @@ void ResetEditor(HWND editor) {
         if (g_editor.tabWidth > 0) SetTabWidth(g_editor.tabWidth);
         return;
     }
-    StreamInFromMemory(editor, SF_RTF, kEmptyDocument, sizeof kEmptyDocument - 1);
+    const char* document = EmptyDocument();
+    StreamInFromMemory(editor, SF_RTF, document, std::strlen(document));
     SetWindowTextA(editor, "");
 }
 

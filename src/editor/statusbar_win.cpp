@@ -8,6 +8,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kNotSavedPart = 0;
@@ -35,10 +37,21 @@ LONG TextLength(HWND editor) {
     return static_cast<LONG>(SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
 }
 
+// The bar is painted as soon as its caret text changes. The editor repaints
+// itself after a keystroke too, and Wine's rich edit walks every paragraph
+// above the caret to find the first one to draw (about 6 ms at the end of
+// 10 MB, in the bare control alike); queued behind that paint, the new
+// column would show only after it.
 void ShowRowCol(RowCol position) {
     char text[256];
     FormatCaretPosition(text, sizeof text, position, MessageText(IDS_Row), MessageText(IDS_Col));
+    char shown[256] = {};
+    if (LOWORD(SendMessageA(g_bar.hwnd, SB_GETTEXTLENGTHA, kCaretPart, 0)) < sizeof shown) {
+        SendMessageA(g_bar.hwnd, SB_GETTEXTA, kCaretPart, reinterpret_cast<LPARAM>(shown));
+        if (std::strcmp(shown, text) == 0) return;
+    }
     SetStatusBarText(kCaretPart, text);
+    UpdateWindow(g_bar.hwnd);
 }
 
 void CALLBACK CaretTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {

@@ -23,6 +23,13 @@ namespace {
 
 constexpr int kCaretPart = 3;
 
+// The length in the control's own positions (a line break counts one;
+// the window-text length counts it two).
+LONG RichEditLength(HWND editor) {
+    GETTEXTLENGTHEX query = {GTL_DEFAULT, CP_ACP};
+    return static_cast<LONG>(SendMessageA(editor, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+}
+
 void Pump() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -47,25 +54,30 @@ void Settle() {
 }
 
 // One character typed at the end of the current page, until the status bar
-// shows a new caret position; the character is taken back afterwards, so
-// the page's text (and its file, checked at the end) stays as it was.
-double TypeAtEnd() {
+// shows a new caret position (and, into *drawn, until the editor has drawn
+// it too); the character is taken back afterwards, so the page's text (and
+// its file, checked at the end) stays as it was.
+double TypeAtEnd(double* drawn) {
     HWND editor = CurrentEditor();
-    LONG end = GetWindowTextLengthA(editor);
+    LONG end = RichEditLength(editor);
     RichEdit_SetSel(editor, end, end);
     Settle();
     std::string before = CaretText();
     double t0 = NowMs();
     SendMessageA(editor, WM_CHAR, 'x', 0);
     double t1 = 0;
+    // Shown: the bar holds the new text and has nothing left to paint.
+    HWND bar = MainWindow().statusBar;
     for (;;) {
-        Pump();
-        if (CaretText() != before) {
+        if (CaretText() != before && !GetUpdateRect(bar, nullptr, FALSE)) {
             t1 = NowMs();
             break;
         }
         if (NowMs() - t0 > 10000) return -1;
+        Pump();
     }
+    while (GetUpdateRect(editor, nullptr, FALSE) && NowMs() - t0 < 10000) Pump();
+    *drawn = NowMs() - t0;
     // Taken back by replacing it: the rich edit ignores a backspace that
     // arrives as WM_CHAR (it acts on the key-down), so the page would keep
     // the character and its file would change.
@@ -73,6 +85,18 @@ double TypeAtEnd() {
     SendMessageA(editor, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
     Settle();
     return t1 - t0;
+}
+
+// Typing at the end of the bare control until it has drawn the character:
+// the control's own cost of a keystroke there.
+double BareTypeAtEnd(HWND edit) {
+    LONG end = RichEditLength(edit);
+    RichEdit_SetSel(edit, end, end);
+    UpdateWindow(edit);
+    double t0 = NowMs();
+    SendMessageA(edit, WM_CHAR, 'x', 0);
+    UpdateWindow(edit);
+    return NowMs() - t0;
 }
 
 RECT EditorRect() {
@@ -99,7 +123,7 @@ int main(int argc, char** argv) {
     std::string largePath = folder.File("memo\\Large.txt");
     std::string scratch = folder.File("bare-out.txt");
 
-    Figures enter, bareIn, typeLarge, typeSmall, leave, bareOut, memory, bareMemory;
+    Figures enter, bareIn, bareType, typeLarge, typeSmall, drawnLarge, drawnSmall, leave, bareOut, memory, bareMemory, memoryInside;
     for (int i = 0; i < cycles; ++i) {
         RECT rc = EditorRect();
         int width = rc.right - rc.left, height = rc.bottom - rc.top;
@@ -108,20 +132,23 @@ int main(int argc, char** argv) {
         double t0 = NowMs();
         BareStreamInFile(bare, largePath);
         bareIn.Add(NowMs() - t0);
+        Pump();
+        bareType.Add(BareTypeAtEnd(bare));
         t0 = NowMs();
         BareStreamOutFile(bare, scratch);
         DestroyWindow(bare);
         bareOut.Add(NowMs() - t0);
         bareMemory.Add(PrivateMegabytes());
 
-        typeSmall.Add(TypeAtEnd());
+        typeSmall.Add(TypeAtEnd(&drawnSmall.values.emplace_back()));
 
         t0 = NowMs();
         SelectPage(1);
         enter.Add(NowMs() - t0);
         Settle();
 
-        typeLarge.Add(TypeAtEnd());
+        typeLarge.Add(TypeAtEnd(&drawnLarge.values.emplace_back()));
+        memoryInside.Add(PrivateMegabytes());
 
         RichEdit_SetModify(CurrentEditor(), true);
         t0 = NowMs();
@@ -137,12 +164,17 @@ int main(int argc, char** argv) {
     PrintRatio("switch / bare stream-in", enter, bareIn);
     PrintFigures("type at its end, until the new column shows", typeLarge);
     PrintFigures("the same on a one-line page", typeSmall);
+    PrintFigures("type at its end, until the editor has drawn it", drawnLarge);
+    PrintFigures("the same on a one-line page", drawnSmall);
+    PrintFigures("a bare WM_CHAR at the end of the bare control, drawn", bareType);
     PrintRatio("large / one-line", typeLarge, typeSmall);
     PrintFigures("leave it modified (save, switch away)", leave);
     PrintFigures("bare stream-out to a file, flush, destroy", bareOut);
     PrintRatio("leave / bare", leave, bareOut);
     std::printf("  private MB after each leave:        ");
     for (double m : memory.values) std::printf(" %6.1f", m);
+    std::printf("\n  private MB while on the page:       ");
+    for (double m : memoryInside.values) std::printf(" %6.1f", m);
     std::printf("\n  private MB after each bare destroy: ");
     for (double m : bareMemory.values) std::printf(" %6.1f", m);
     std::printf("\n");

@@ -99,6 +99,39 @@ TEST_F(PagesTest, SwitchingSavesThePageLeftAndLoadsThePageEntered) {
     EXPECT_EQ(std::string(part).rfind("Saved:", 0), 0u) << part;
 }
 
+// Blocks in use on the process heap. A block kept by every switch both
+// grows the heap all day and, taken while a large page is open, keeps the
+// large page's freed memory committed after it is left.
+int HeapBlocksInUse() {
+    HANDLE heap = GetProcessHeap();
+    PROCESS_HEAP_ENTRY entry = {};
+    int busy = 0;
+    HeapLock(heap);
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++busy;
+    HeapUnlock(heap);
+    return busy;
+}
+
+TEST_F(PagesTest, SwitchingBackAndForthKeepsNothingOnTheHeap) {
+    Command(IDM_PAGE_NEW);
+    folder.WriteFile("memo\\Memo[2].txt", "second page\r\nwith\ttabs\r\n");
+    for (int i = 0; i < 20; ++i) {
+        ClickTab(0);
+        ClickTab(1);
+    }
+    const int before = HeapBlocksInUse();
+    for (int i = 0; i < 100; ++i) {
+        ClickTab(0);
+        Type("first page, typed again");
+        ClickTab(1);
+    }
+    // Each switch once kept two blocks per editor (about 1 KB a round trip).
+    EXPECT_LT(HeapBlocksInUse() - before, 40);
+    EXPECT_EQ(PageFile(0), "first page, typed again");
+    EXPECT_EQ(EditorText(), "second page\r\nwith\ttabs\r\n");
+}
+
 TEST_F(PagesTest, TextRoundTripsByteForByte) {
     // Long enough for several stream chunks, CR LF everywhere.
     std::string text;
