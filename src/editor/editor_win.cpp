@@ -177,6 +177,33 @@ void ShowAndFocus(HWND editor) {
     SetFocus(editor);
 }
 
+// Keeps the editor's selection changes from its parent while it lives.
+class QuietSelection {
+public:
+    explicit QuietSelection(HWND editor) : editor_(editor), events_(RichEdit_GetEventMask(editor)) {
+        RichEdit_SetEventMask(editor, events_ & ~ENM_SELCHANGE);
+    }
+    ~QuietSelection() { RichEdit_SetEventMask(editor_, events_); }
+    QuietSelection(const QuietSelection&) = delete;
+    QuietSelection& operator=(const QuietSelection&) = delete;
+    bool ParentListens() const { return (events_ & ENM_SELCHANGE) != 0; }
+
+private:
+    HWND editor_;
+    DWORD events_;
+};
+
+// The notice the control itself sends when its selection changes.
+void NotifySelectionChange(HWND editor) {
+    SELCHANGE change = {};
+    change.nmhdr.hwndFrom = editor;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(editor));
+    change.nmhdr.code = EN_SELCHANGE;
+    change.chrg = RichEdit_GetSel(editor);
+    change.seltyp = change.chrg.cpMin == change.chrg.cpMax ? SEL_EMPTY : SEL_TEXT;
+    SendMessageA(GetParent(editor), WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
 // Paragraph formats reach only the selected paragraphs: select everything,
 // set the stops, and put back the selection, the modify flag and an empty
 // undo buffer (the change is not the user's to undo).
@@ -190,6 +217,9 @@ void SetTabStopsAsParagraphFormat(HWND editor, int templateUnits) {
     format.dwMask = PFM_TABSTOPS;
     format.cTabCount = MAX_TAB_STOPS;
     for (int i = 0; i < MAX_TAB_STOPS; ++i) format.rgxTabs[i] = step * (i + 1);
+    // The selection goes round and comes back where it was: nobody is to
+    // hear of it (each notice redraws the status bar).
+    QuietSelection quiet(editor);
     CHARRANGE selection = RichEdit_GetSel(editor);
     bool modified = RichEdit_GetModify(editor);
     bool couldUndo = RichEdit_CanUndo(editor);
@@ -274,14 +304,24 @@ bool StreamIntoEmptiedEditor(HWND editor, EmptiedEditorStream streamIn, void* co
     // inserted into the emptied control takes the format of the paragraph
     // it goes into, which already carries the stops; the result is the same
     // text with the same stops, at the cost of the stream alone.
-    SetWindowTextA(editor, "");
-    RichEdit_SetSel(editor, 0, 0);
-    // The insertion is the page's text, not an edit to undo: nothing of it
-    // is recorded (the default limit comes back after).
-    SendMessageA(editor, EM_SETUNDOLIMIT, 0, 0);
-    const bool streamed = streamIn(editor, context);
-    SendMessageA(editor, EM_SETUNDOLIMIT, kUndoLimit, 0);
-    RichEdit_SetSel(editor, 0, 0);
+    // Each block streamed in moves the selection, and each notice of it
+    // redraws the status bar and the check states: the parent hears of the
+    // whole load once, at its end.
+    bool parentListens = false;
+    bool streamed = false;
+    {
+        QuietSelection quiet(editor);
+        parentListens = quiet.ParentListens();
+        SetWindowTextA(editor, "");
+        RichEdit_SetSel(editor, 0, 0);
+        // The insertion is the page's text, not an edit to undo: nothing of
+        // it is recorded (the default limit comes back after).
+        SendMessageA(editor, EM_SETUNDOLIMIT, 0, 0);
+        streamed = streamIn(editor, context);
+        SendMessageA(editor, EM_SETUNDOLIMIT, kUndoLimit, 0);
+        RichEdit_SetSel(editor, 0, 0);
+    }
+    if (parentListens) NotifySelectionChange(editor);
     return streamed;
 }
 

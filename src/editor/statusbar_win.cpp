@@ -45,13 +45,7 @@ LONG TextLength(HWND editor) {
 void ShowRowCol(RowCol position) {
     char text[256];
     FormatCaretPosition(text, sizeof text, position, MessageText(IDS_Row), MessageText(IDS_Col));
-    char shown[256] = {};
-    if (LOWORD(SendMessageA(g_bar.hwnd, SB_GETTEXTLENGTHA, kCaretPart, 0)) < sizeof shown) {
-        SendMessageA(g_bar.hwnd, SB_GETTEXTA, kCaretPart, reinterpret_cast<LPARAM>(shown));
-        if (std::strcmp(shown, text) == 0) return;
-    }
-    SetStatusBarText(kCaretPart, text);
-    UpdateWindow(g_bar.hwnd);
+    if (SetStatusBarText(kCaretPart, text)) UpdateWindow(g_bar.hwnd);
 }
 
 void CALLBACK CaretTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
@@ -86,7 +80,18 @@ void SetStatusBarParts(int clientWidth) {
     StatusBar_SetParts(g_bar.hwnd, kStatusBarParts, edges);
 }
 
-void SetStatusBarText(int part, const char* text) { StatusBar_SetText(g_bar.hwnd, part, text); }
+bool SetStatusBarText(int part, const char* text) {
+    // The bar draws each new text at once (a millisecond or more under
+    // Wine, and a page switch sets several): the same text is left alone.
+    if (!text) text = "";
+    char shown[256] = {};
+    if (LOWORD(SendMessageA(g_bar.hwnd, SB_GETTEXTLENGTHA, part, 0)) < sizeof shown) {
+        SendMessageA(g_bar.hwnd, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(shown));
+        if (std::strcmp(shown, text) == 0) return false;
+    }
+    StatusBar_SetText(g_bar.hwnd, part, text);
+    return true;
+}
 
 void ShowCaretPosition() {
     KillTimer(GetParent(g_bar.hwnd), kCaretTimerId);

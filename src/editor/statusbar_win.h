@@ -15,7 +15,8 @@ int StatusBarHeight();
 void SetStatusBarParts(int clientWidth);
 
 // Writes one part (no drawing flags).
-void SetStatusBarText(int part, const char* text);
+// False when the part already shows that text (and is left alone).
+bool SetStatusBarText(int part, const char* text);
 
 #include "editor/editorcalc.h"
 

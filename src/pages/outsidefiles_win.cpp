@@ -70,16 +70,6 @@ bool StreamIntoEditor(void* context, const ChunkSource& source) {
     return StreamPageTextIn(open.editor, source, open.fileSize, nullptr, &text);
 }
 
-struct SaveContext {
-    HWND editor;
-    PageTextForm form;
-};
-
-bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    const SaveContext& save = *static_cast<const SaveContext*>(context);
-    return StreamPageTextOut(save.editor, save.form, sink);
-}
-
 }  // namespace
 
 void SetFileDialogFunction(FileDialogFunction function) { g_fileDialog = function ? function : SystemFileDialog; }
@@ -115,8 +105,8 @@ bool SavePageAs(HWND owner, HWND editor) {
     // The copy takes the form the page's own file would get: the page's
     // encoding and line ends, and UTF-8 with its mark when the ANSI code
     // page cannot hold the text.
-    SaveContext save = {editor, FormForSaving(editor, PageStore().currentForm)};
-    if (!SaveFileAtomically(path, StreamEditorOut, &save)) {
+    PageTextForm form = PageStore().currentForm;
+    if (!SavePageText(path, editor, &form)) {
         WarnFile(owner, "SavePageAs", path);
         return false;
     }

@@ -91,10 +91,6 @@ bool StreamFileIntoEditor(void* context, const ChunkSource& source) {
     return StreamPageTextIn(CurrentEditor(), source, load->fileSize, NoteTooLargePage, &load->text);
 }
 
-bool StreamEditorOut(void* context, const ChunkSink& sink) {
-    return StreamPageTextOut(CurrentEditor(), *static_cast<const PageTextForm*>(context), sink);
-}
-
 uint64_t FileSizeOf(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
@@ -241,8 +237,8 @@ bool SavePageWith(int index, SaveWarning warning) {
     }
 
     std::string path = PageFilePathOf(index);
-    PageTextForm form = FormForSaving(editor, g_store.currentForm);
-    if (!SaveFileAtomically(path.c_str(), StreamEditorOut, &form)) {
+    PageTextForm form = g_store.currentForm;
+    if (!SavePageText(path.c_str(), editor, &form)) {
         // Noted first: the box pumps messages, and the status bar is to say
         // "not saved" while it is up.
         NoteCurrentPageSaveFailed();

@@ -4,6 +4,8 @@
 #include "editor/richedit_win.h"
 #include "editor/richstream_win.h"
 
+#include <memory>
+
 namespace {
 
 // Above this size a load takes long enough to show the wait cursor.
@@ -33,44 +35,56 @@ UINT StreamFormat(PageEncoding encoding) {
     return encoding == PageEncoding::Ansi ? SF_TEXT : SF_TEXT | SF_UNICODE;
 }
 
-// Looks at the editor's Unicode stream-out for a character the ANSI code
-// page cannot hold; stops the stream at the first one.
-struct AnsiCheck {
-    bool holds = true;
+// An ANSI page is taken from the editor's Unicode stream and converted
+// here, a block at a time: the text is read once, and a character the code
+// page cannot hold stops the stream as soon as it is met (the page is then
+// written as UTF-8 instead).
+struct AnsiOut {
+    PageTextWriter* writer = nullptr;
+    bool notAnsi = false;
     int oddByte = -1;
+    int count = 0;
     WCHAR units[0x2000];
+    char bytes[2 * 0x2000];  // a double-byte code page takes two per unit
 };
 
-bool UnitsFitAnsi(const WCHAR* units, int count) {
+bool FlushAnsi(AnsiOut& out) {
+    if (out.count == 0) return true;
+    const int count = out.count;
+    out.count = 0;
     bool plain = true;
-    for (int i = 0; i < count && plain; ++i) plain = units[i] < 0x80;
-    if (plain) return true;
+    for (int i = 0; i < count && plain; ++i) plain = out.units[i] < 0x80;
+    if (plain) {
+        for (int i = 0; i < count; ++i) out.bytes[i] = static_cast<char>(out.units[i]);
+        return out.writer->Write(out.bytes, static_cast<std::size_t>(count));
+    }
     BOOL usedDefault = FALSE;
     // WC_NO_BEST_FIT_CHARS: a look-alike (an A for an A with a macron) would
-    // change the text as surely as a question mark.
-    int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, nullptr, 0, nullptr, &usedDefault);
-    return size > 0 && !usedDefault;
+    // change the text as surely as a question mark. Half a surrogate pair at
+    // the end of a block is no loss: no ANSI code page holds either half.
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, out.units, count, out.bytes,
+                                         static_cast<int>(sizeof out.bytes), nullptr, &usedDefault);
+    if (size <= 0 || usedDefault) {
+        out.notAnsi = true;
+        return false;
+    }
+    return out.writer->Write(out.bytes, static_cast<std::size_t>(size));
 }
 
-bool CheckAnsi(void* context, const char* data, std::size_t size) {
-    AnsiCheck& check = *static_cast<AnsiCheck*>(context);
-    int count = 0;
-    const int capacity = static_cast<int>(sizeof check.units / sizeof check.units[0]);
+bool ConvertToAnsi(void* context, const char* data, std::size_t size) {
+    AnsiOut& out = *static_cast<AnsiOut*>(context);
+    const int capacity = static_cast<int>(sizeof out.units / sizeof out.units[0]);
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned b = static_cast<unsigned char>(data[i]);
-        if (check.oddByte < 0) {
-            check.oddByte = static_cast<int>(b);
+        if (out.oddByte < 0) {
+            out.oddByte = static_cast<int>(b);
             continue;
         }
-        check.units[count++] = static_cast<WCHAR>(static_cast<unsigned>(check.oddByte) | (b << 8));
-        check.oddByte = -1;
-        if (count == capacity) {
-            if (!UnitsFitAnsi(check.units, count)) return check.holds = false;
-            count = 0;
-        }
+        out.units[out.count++] = static_cast<WCHAR>(static_cast<unsigned>(out.oddByte) | (b << 8));
+        out.oddByte = -1;
+        if (out.count == capacity && !FlushAnsi(out)) return false;
     }
-    if (count > 0 && !UnitsFitAnsi(check.units, count)) return check.holds = false;
-    return true;
+    return FlushAnsi(out);
 }
 
 bool WriteToChunkSink(void* context, const char* data, std::size_t size) {
@@ -117,23 +131,39 @@ bool StreamPageTextIn(HWND editor, const ChunkSource& source, uint64_t fileSize,
     return streamed;
 }
 
-bool AnsiCodePageHoldsText(HWND editor) {
+namespace {
+
+struct SaveAttempt {
+    HWND editor;
+    PageTextForm form;
+    bool notAnsi;
+};
+
+bool StreamAttemptOut(void* context, const ChunkSink& sink) {
+    SaveAttempt& attempt = *static_cast<SaveAttempt*>(context);
+    PageTextWriter writer(attempt.form, WriteToChunkSink, const_cast<ChunkSink*>(&sink));
+    if (attempt.form.encoding != PageEncoding::Ansi)
+        return StreamOutToSink(attempt.editor, StreamFormat(attempt.form.encoding), WriteThroughWriter, &writer) &&
+               writer.Finish();
     // Large: off the stack.
-    AnsiCheck* check = new AnsiCheck;
-    StreamOutToSink(editor, SF_TEXT | SF_UNICODE, CheckAnsi, check);
-    const bool holds = check->holds;
-    delete check;
-    return holds;
+    std::unique_ptr<AnsiOut> out(new AnsiOut());
+    out->writer = &writer;
+    const bool streamed = StreamOutToSink(attempt.editor, SF_TEXT | SF_UNICODE, ConvertToAnsi, out.get());
+    attempt.notAnsi = out->notAnsi;
+    return streamed && writer.Finish();
 }
 
-PageTextForm FormForSaving(HWND editor, PageTextForm loaded) {
-    PageTextForm form = loaded;
-    if (form.encoding == PageEncoding::Ansi && !AnsiCodePageHoldsText(editor)) form.encoding = PageEncoding::Utf8;
-    return form;
-}
+}  // namespace
 
-bool StreamPageTextOut(HWND editor, PageTextForm form, const ChunkSink& sink) {
-    PageTextWriter writer(form, WriteToChunkSink, const_cast<ChunkSink*>(&sink));
-    if (!StreamOutToSink(editor, StreamFormat(form.encoding), WriteThroughWriter, &writer)) return false;
-    return writer.Finish();
+bool SavePageText(const char* path, HWND editor, PageTextForm* form) {
+    SaveAttempt attempt = {editor, *form, false};
+    if (!SaveFileAtomically(path, StreamAttemptOut, &attempt)) {
+        // Nothing of the first attempt is left on disk: written again, whole.
+        if (!attempt.notAnsi) return false;
+        attempt.form.encoding = PageEncoding::Utf8;
+        attempt.notAnsi = false;
+        if (!SaveFileAtomically(path, StreamAttemptOut, &attempt)) return false;
+    }
+    *form = attempt.form;
+    return true;
 }

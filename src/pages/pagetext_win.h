@@ -24,13 +24,9 @@ using TooLargeNotice = void (*)();
 bool StreamPageTextIn(HWND editor, const ChunkSource& source, uint64_t fileSize, TooLargeNotice notice,
                       PageTextIn* result);
 
-// True when the system's ANSI code page holds every character of the
-// editor's text exactly (no substitute, no best-fit look-alike).
-bool AnsiCodePageHoldsText(HWND editor);
-
-// The form a page is saved in: the one it was loaded in, except that an
-// ANSI page with characters the code page cannot hold becomes UTF-8.
-PageTextForm FormForSaving(HWND editor, PageTextForm loaded);
-
-// Writes the editor's text to the sink in the given form.
-bool StreamPageTextOut(HWND editor, PageTextForm form, const ChunkSink& sink);
+// Writes the editor's text to the file at path (atomically: see
+// SaveFileAtomically) in the given form, and sets *form to the form written:
+// an ANSI page with characters the code page cannot hold exactly (no
+// substitute, no best-fit look-alike) becomes UTF-8 with its mark. False,
+// with the file as it was, when the save failed.
+bool SavePageText(const char* path, HWND editor, PageTextForm* form);

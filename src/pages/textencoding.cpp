@@ -266,6 +266,11 @@ bool PageTextWriter::Write(const char* data, std::size_t size) {
         buffer_ = ByteOrderMark(form_.encoding);
         started_ = true;
     }
+    if (form_.encoding == PageEncoding::Ansi && form_.lineEnds == LineEndStyle::CrLf) {
+        // The bytes as they come: no need to look at each.
+        buffer_.append(data, size);
+        return buffer_.size() < kFlushSize || Flush();
+    }
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned b = static_cast<unsigned char>(data[i]);
         if (form_.encoding == PageEncoding::Ansi) {

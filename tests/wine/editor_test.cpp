@@ -774,6 +774,25 @@ std::string StreamedOut(HWND editor) {
 
 }  // namespace
 
+// A stream-in tells its parent of the selection once, at its end: the
+// status bar shows where the caret is after it, and later moves are heard.
+TEST_F(EditorTest, TheCaretPositionShownAfterAStreamInIsTheNewOne) {
+    const std::string row = MessageText(IDS_Row);
+    const std::string col = MessageText(IDS_Col);
+    HWND editor = CurrentEditor();
+    const DWORD events = RichEdit_GetEventMask(editor);
+    SetWindowTextA(editor, "first\r\nsecond line");
+    RichEdit_SetSel(editor, 8, 8);
+    ASSERT_EQ(StatusPart(3), "2" + row + " " + "3" + col);
+    const std::string text = "a\r\nb\r\nc";
+    MemoryText source = {text.data(), text.size()};
+    ASSERT_TRUE(StreamPlainTextIn(ReadMemoryText, &source));
+    EXPECT_EQ(StatusPart(3).rfind("1" + row + " " + "1" + col, 0), 0u) << StatusPart(3);
+    EXPECT_EQ(RichEdit_GetEventMask(editor), events);
+    RichEdit_SetSel(editor, 4, 4);
+    EXPECT_EQ(StatusPart(3), "3" + row + " " + "1" + col);
+}
+
 TEST_F(EditorTest, PlainTextStreamedInKeepsTheTextAndTheTabStopsOfEveryParagraph) {
     const std::string texts[] = {"", "one line", "a\tb\r\nc\td\r\n", "\r\n\r\n\tx", "last\r\n", "x\r\n\r\n"};
     for (bool wrap : {true, false}) {
@@ -824,7 +843,9 @@ TEST_F(EditorTest, CaretAtTheEndGetsTheSameRowAndColumnWithoutWalkingTheText) {
             RowCol quick = CaretRowColAtTextEnd(editor);
             EXPECT_EQ(quick.row, walked.row) << "wrap " << wrap << ": " << text;
             EXPECT_EQ(quick.col, walked.col) << "wrap " << wrap << ": " << text;
-            if (wrap && text.size() > 1000) EXPECT_GT(walked.row, 2) << "the long paragraph wraps";
+            if (wrap && text.size() > 1000) {
+                EXPECT_GT(walked.row, 2) << "the long paragraph wraps";
+            }
         }
         SetWindowTextA(editor, "ab");
         RichEdit_SetSel(editor, 1, 1);

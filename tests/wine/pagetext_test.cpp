@@ -110,7 +110,9 @@ TEST_F(PageTextTest, EachFileKeepsItsEncodingAndLineEndsThroughAnEdit) {
         EXPECT_EQ(EditorText().substr(0, c.shown.size()), c.shown);
         RichEdit_SetModify(CurrentEditor(), true);
         Command(IDM_FILE_SAVE);
-        if (c.keptAsIs) EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == c.file);
+        if (c.keptAsIs) {
+            EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == c.file);
+        }
         TypeAtEnd(L" end");
         ClickTab(1);
         EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == c.saved) << folder.ReadFile("memo\\Memo[1].txt");
@@ -171,6 +173,29 @@ TEST_F(PageTextTest, TextTheCodePageCannotHoldIsSavedAsUtf8AndComesBack) {
     ClickTab(0);
     EXPECT_EQ(EditorText(), L"x\xE9\x20AC" + kKanji);
     EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == kMarkUtf8 + "x\xC3\xA9\xE2\x82\xAC" + kKanjiUtf8);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The save reads the editor's text once, a block at a time: a character the
+// code page cannot hold found only in the last block still makes the whole
+// file UTF-8, and an ANSI page of many blocks stays byte for byte ANSI.
+TEST_F(PageTextTest, ALongPageIsCheckedToItsLastCharacter) {
+    std::string ansi, utf8;
+    while (ansi.size() < 200000) {
+        ansi += "caf\xE9 \x80 line\r\n";
+        utf8 += "caf\xC3\xA9 \xE2\x82\xAC line\r\n";
+    }
+    Command(IDM_PAGE_NEW);
+    folder.WriteFile("memo\\Memo[1].txt", ansi);
+    Reload(0);
+    RichEdit_SetModify(CurrentEditor(), true);
+    Command(IDM_FILE_SAVE);
+    EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == ansi);
+
+    TypeAtEnd(kKanji);
+    Command(IDM_FILE_SAVE);
+    EXPECT_TRUE(folder.ReadFile("memo\\Memo[1].txt") == kMarkUtf8 + utf8 + kKanjiUtf8);
+    EXPECT_FALSE(folder.Exists("memo\\Memo[1].txt.Jotwick-save.tmp"));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
