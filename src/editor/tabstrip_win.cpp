@@ -242,10 +242,12 @@ void RestoreTabStripProcedure() {
     if (g_strip.stockProc)
         SetWindowLongA(g_strip.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(g_strip.stockProc));
     g_strip.stockProc = nullptr;
-    if (g_strip.font) {
-        SendMessageA(g_strip.hwnd, WM_SETFONT, 0, FALSE);
-        g_strip.font.reset();
-    }
+}
+
+void ReleaseTabStripFont() {
+    // A strip that still lives is given the system font back first.
+    if (g_strip.font && IsWindow(g_strip.hwnd)) SendMessageA(g_strip.hwnd, WM_SETFONT, 0, FALSE);
+    g_strip.font.reset();
 }
 
 void NoteTabActivity() { g_strip.activityTick = Now(); }

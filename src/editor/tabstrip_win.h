@@ -31,9 +31,13 @@ struct TabStripEvents {
 // icon-title font and the subclass. The caller keeps the handle.
 HWND CreateTabStrip(HWND parent, const TabStripEvents& events);
 
-// Puts the stock window procedure back and releases the strip's font; the
-// main window calls it before it destroys itself.
+// Puts the stock window procedure back; the main window calls it before it
+// destroys itself.
 void RestoreTabStripProcedure();
+// Deletes the strip's font, once the strip is destroyed (taken from a live
+// strip, the font's going makes it measure every tab again: 3 ms with 1,000
+// tabs under Wine, for nothing at exit).
+void ReleaseTabStripFont();
 
 // TabActivityTick = now (from the strip's clock).
 void NoteTabActivity();

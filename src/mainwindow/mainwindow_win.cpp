@@ -126,6 +126,7 @@ void OnClose(HWND hwnd) {
     RestoreEditorProcedures();
     KeepClipboardText(hwnd);
     DestroyWindow(hwnd);
+    ReleaseTabStripFont();
 }
 
 void OnLoadSettings() {

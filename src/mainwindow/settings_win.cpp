@@ -133,6 +133,9 @@ bool SaveSettings() {
     const MainWindowState& main = MainWindow();
     Settings s;
     s.currentPageIndex = CurrentPageIndex();
+    // Each record is about 1.5 KB: grown one by one, a thousand pages would
+    // be copied over and over at every exit.
+    s.pages.reserve(static_cast<size_t>(PageCount()));
     for (int i = 0, n = PageCount(); i < n; ++i) s.pages.push_back(*PageAt(i));
     WINDOWPLACEMENT placement = WindowShow().tempPlacement;
     if (AppOptions().showAutoSaveWndPos) {

@@ -62,6 +62,7 @@ void Measure(int count, Row& row) {
     row.tabs.Add(NowMs() - t0);
     RestoreTabStripProcedure();
     DestroyWindow(parent);
+    ReleaseTabStripFont();
 
     t0 = NowMs();
     if (!StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str())) return;

@@ -1,7 +1,8 @@
 // Start-up and exit of the staged Jotwick.exe, each case against its
 // reference in the same run, the cases interleaved round by round.
 //   bench_startup.exe pages [runs]        1, 1,000 and 3,000 pages: start to
-//                                          the first page shown; exit
+//                                          the first page shown; exit, once
+//                                          every tab is in the strip
 //   bench_startup.exe large [runs] [MB]   1 small page against a current
 //                                          page of MB megabytes (default 5),
 //                                          a bare stream-in of the same file
@@ -9,6 +10,8 @@
 // Not a test: run it by hand under Wine and read the figures.
 #include "benchsupport.h"
 #include "processdriver.h"
+
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,21 @@ HWND FindMainWindow(DWORD pid) {
     return search.found;
 }
 
+// Until the strip holds a tab for every page and the window has answered
+// twice, the second time after a pause (any drawing then is done).
+bool WaitUntilSettled(HWND main, int pages) {
+    HWND strip = FindWindowExA(main, nullptr, "SysTabControl32", nullptr);
+    const double until = NowMs() + 60000;
+    while (strip && SendMessageA(strip, TCM_GETITEMCOUNT, 0, 0) < pages) {
+        if (NowMs() > until) return false;
+        Sleep(10);
+    }
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer)) return false;
+    Sleep(100);
+    return SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0;
+}
+
 // From process start until the main window answers a message and its
 // current page is shown (the page's file times stand in the status bar).
 bool MeasureStartAndExit(Case& c) {
@@ -87,6 +105,9 @@ bool MeasureStartAndExit(Case& c) {
         Sleep(1);
     }
     c.start.Add(NowMs() - t0);
+    // The exit is taken as a user meets it: with every tab in the strip and
+    // nothing of the start-up still being drawn.
+    if (!WaitUntilSettled(main, c.pages.empty() ? 1 : static_cast<int>(c.pages.size()))) return false;
     double t1 = NowMs();
     PostMessageA(main, WM_COMMAND, kExitCommand, 0);
     if (!program.WaitForExit(60000)) return false;
@@ -125,18 +146,60 @@ int RunPages(int runs) {
     return 0;
 }
 
-// Wine's wordpad opening the file, until its window answers (its first
-// wait for input after the load).
-bool MeasureWordpad(const std::string& path, Figures& figures) {
-    std::string commandLine = "wordpad.exe \"" + path + "\"";
+// Wine's wordpad, where the prefix keeps it; empty when there is none.
+std::string WordpadPath() {
+    char folder[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("ProgramFiles", folder, sizeof folder) == 0) return std::string();
+    std::string path = std::string(folder) + "\\Windows NT\\Accessories\\wordpad.exe";
+    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
+}
+
+struct EditSearch {
+    DWORD pid;
+    HWND edit;
+};
+
+BOOL CALLBACK MatchEditChild(HWND hwnd, LPARAM lParam) {
+    EditSearch* search = reinterpret_cast<EditSearch*>(lParam);
+    char cls[64] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (_strnicmp(cls, "RichEdit", 8) != 0) return TRUE;
+    search->edit = hwnd;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchWordpadWindow(HWND hwnd, LPARAM lParam) {
+    EditSearch* search = reinterpret_cast<EditSearch*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    if (owner != search->pid) return TRUE;
+    EnumChildWindows(hwnd, MatchEditChild, lParam);
+    return search->edit == nullptr;
+}
+
+// Wine's wordpad opening the file, until its window answers with the text
+// in its rich edit (the same moment as the program's start is taken at).
+bool MeasureWordpad(const std::string& wordpad, const std::string& path, Figures& figures) {
+    std::string commandLine = "\"" + wordpad + "\" \"" + path + "\"";
     STARTUPINFOA si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     double t0 = NowMs();
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    if (!CreateProcessA(wordpad.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    bool ok = WaitForInputIdle(pi.hProcess, 600000) == 0;
-    if (ok) figures.Add(NowMs() - t0);
+    bool ok = false;
+    while (NowMs() - t0 < 600000 && WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) {
+        EditSearch search = {pi.dwProcessId, nullptr};
+        EnumWindows(MatchWordpadWindow, reinterpret_cast<LPARAM>(&search));
+        DWORD_PTR length = 0;
+        if (search.edit &&
+            SendMessageTimeoutA(search.edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length) && length > 0) {
+            figures.Add(NowMs() - t0);
+            ok = true;
+            break;
+        }
+        Sleep(1);
+    }
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 10000);
     CloseHandle(pi.hProcess);
@@ -162,7 +225,8 @@ int RunLarge(int runs, int megabytes) {
                                   nullptr, nullptr, nullptr);
     LoadLibraryA("riched20.dll");
     Figures bare, wordpad;
-    bool haveWordpad = true;
+    const std::string wordpadPath = WordpadPath();
+    bool haveWordpad = !wordpadPath.empty();
     for (int r = 0; r < runs; ++r) {
         for (Case& c : cases)
             if (!MeasureStartAndExit(c)) {
@@ -174,7 +238,7 @@ int RunLarge(int runs, int megabytes) {
         BareStreamInFile(edit, path);
         bare.Add(NowMs() - t0);
         DestroyWindow(edit);
-        if (haveWordpad) haveWordpad = MeasureWordpad(path, wordpad);
+        if (haveWordpad) haveWordpad = MeasureWordpad(wordpadPath, path, wordpad);
     }
     bool intact = large.ReadFile("memo\\Large.txt") == text;
     std::printf("Start until the window answers with its page shown, %d MB current page, %d interleaved runs:\n",
@@ -185,6 +249,7 @@ int RunLarge(int runs, int megabytes) {
     PrintRatio("large page / 1 small page", cases[1].start, cases[0].start);
     PrintRatio("large page / bare stream-in", cases[1].start, bare);
     if (haveWordpad) PrintRatio("large page / wordpad", cases[1].start, wordpad);
+    else std::printf("  wordpad: not found, or it did not open the file\n");
     std::printf("  page file intact: %s\n", intact ? "yes" : "NO");
     DestroyWindow(parent);
     return 0;
