@@ -212,8 +212,12 @@ namespace {
 // Whether a failure to write is shown: the automatic save shows it once,
 // then stays quiet until a save succeeds.
 enum class SaveWarning { Show, Quiet };
+// Whether the page stays shown after the save. A page being left has the
+// next page's file times put in its place at once: its own new ones are not
+// drawn first (each part of the status bar is drawn as it is set).
+enum class AfterSave { Stay, Leave };
 
-bool SavePageWith(int index, SaveWarning warning) {
+bool SavePageWith(int index, SaveWarning warning, AfterSave after = AfterSave::Stay) {
     Page* page = PageAt(index);
     if (!page) {
         NoteCurrentPageSaveFailed();
@@ -250,7 +254,7 @@ bool SavePageWith(int index, SaveWarning warning) {
     RichEdit_SetModify(editor, false);
     NoteCurrentPageSaved(true);
     FileTimes times;
-    if (GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
+    if (after == AfterSave::Stay && GetFileTimes(path.c_str(), &times)) ShowFileTimes(times);
     return true;
 }
 
@@ -266,7 +270,7 @@ bool SaveCurrentPage() { return SavePage(CurrentPageIndex()); }
 
 bool LeaveCurrentPage() {
     NoteTabActivity();
-    return !SaveCurrentPage();
+    return !SavePageWith(CurrentPageIndex(), SaveWarning::Show, AfterSave::Leave);
 }
 
 void EnterCurrentPage() { LoadCurrentPage(); }

@@ -17,6 +17,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,23 @@ TEST_F(PagesTest, FirstRunMakesOnePageAndNewPagesFollowTheNames) {
 TEST_F(PagesTest, SwitchingSavesThePageLeftAndLoadsThePageEntered) {
     Command(IDM_PAGE_NEW);
     folder.WriteFile("memo\\Memo[2].txt", "second page\r\nline two\r\n");
+    // The entered page's own time, far from the moment the page left is saved.
+    SYSTEMTIME written = {2001, 2, 6, 3, 4, 5, 6, 0};
+    FILETIME writtenFile, writtenLocal;
+    SystemTimeToFileTime(&written, &writtenFile);
+    {
+        HANDLE file = CreateFileA(folder.File("memo\\Memo[2].txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        SetFileTime(file, nullptr, nullptr, &writtenFile);
+        CloseHandle(file);
+    }
+    FileTimeToLocalFileTime(&writtenFile, &writtenLocal);
+    SYSTEMTIME local;
+    FileTimeToSystemTime(&writtenLocal, &local);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "Saved:%04d/%02d/%02d %02d:%02d:%02d", local.wYear, local.wMonth,
+                  local.wDay, local.wHour, local.wMinute, local.wSecond);
     ClickTab(0);
     ASSERT_EQ(CurrentPageIndex(), 0);
     Type("first page");
@@ -93,10 +111,10 @@ TEST_F(PagesTest, SwitchingSavesThePageLeftAndLoadsThePageEntered) {
     EXPECT_EQ(PageFile(0), "first page");
     EXPECT_EQ(EditorText(), "second page\r\nline two\r\n");
     EXPECT_FALSE(RichEdit_GetModify(CurrentEditor()));
-    // The status bar shows the file times.
+    // The status bar shows the entered page's file times.
     char part[256] = {};
     SendMessageA(MainWindow().statusBar, SB_GETTEXTA, 2, reinterpret_cast<LPARAM>(part));
-    EXPECT_EQ(std::string(part).rfind("Saved:", 0), 0u) << part;
+    EXPECT_EQ(std::string(part), expected);
 }
 
 // Blocks in use on the process heap. A block kept by every switch both
