@@ -101,10 +101,13 @@ void ReplaceControl(HWND old) {
         ShowMessage(parent, MessageText(IDS_ERROR_OnSubClass), MB_ICONERROR);
         return;
     }
-    // Placed before anything else, while it is empty: its left margin is
-    // set on the first size and costs nothing without text.
+    // Placed before anything else, while it is empty. Its left margin
+    // follows a resize only once the subclass is in place, and the next
+    // layout gives it the same size again: set it here, where it costs
+    // nothing without text.
     MoveWindow(fresh, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
     SetUpControls({fresh});
+    EnsureLeftMargin(fresh);
     RichEdit_AutoUrlDetect(fresh, g_editor.urlDetect);
     if (visible) ShowWindow(fresh, SW_SHOW);
     if (hadFocus) SetFocus(fresh);

@@ -114,6 +114,21 @@ TEST_F(EditorTest, TextStartsSixPixelsIn) {
         EXPECT_GE(first.x, 6);
         EXPECT_LT(first.x, 12);
     }
+    // A control that held a long text is made anew when it is emptied, in
+    // the same place and without a resize: its text starts as far in.
+    SwitchWrap(true, false);
+    HWND old = Editors().wrapEditor;
+    std::string longText;
+    while (longText.size() < 64 * 1024) longText += "a line of a long page\r\n";
+    SetWindowTextA(old, longText.c_str());
+    SwitchWrap(true, false);
+    HWND fresh = Editors().wrapEditor;
+    ASSERT_NE(fresh, old) << "the control was to be replaced";
+    SetWindowTextA(fresh, "x");
+    POINTL first = {};
+    SendMessageA(fresh, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first), 0);
+    EXPECT_GE(first.x, 6);
+    EXPECT_LT(first.x, 12);
 }
 
 TEST_F(EditorTest, SwitchWrapCarriesTextSelectionAndModifyFlag) {
