@@ -797,13 +797,15 @@ TEST_F(EditorTest, TheCaretPositionShownAfterAStreamInIsTheNewOne) {
     HWND editor = CurrentEditor();
     const DWORD events = RichEdit_GetEventMask(editor);
     SetWindowTextA(editor, "first\r\nsecond line");
-    RichEdit_SetSel(editor, 8, 8);
-    ASSERT_EQ(StatusPart(3), "2" + row + " " + "3" + col);
+    RichEdit_SetSel(editor, 4, 4);
+    ASSERT_EQ(StatusPart(3), "1" + row + " " + "5" + col);
     const std::string text = "a\r\nb\r\nc";
     MemoryText source = {text.data(), text.size()};
     ASSERT_TRUE(StreamPlainTextIn(ReadMemoryText, &source));
     EXPECT_EQ(StatusPart(3).rfind("1" + row + " " + "1" + col, 0), 0u) << StatusPart(3);
     EXPECT_EQ(RichEdit_GetEventMask(editor), events);
+    // The offset the caret had before the load: the control must not take
+    // the move for no move.
     RichEdit_SetSel(editor, 4, 4);
     EXPECT_EQ(StatusPart(3), "3" + row + " " + "1" + col);
 }
