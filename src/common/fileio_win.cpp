@@ -190,13 +190,34 @@ bool ReadFileBytes(const char* path, size_t maxSize, std::vector<uint8_t>& bytes
     UniqueFileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) return false;
-    char chunk[0x4000];
+    // Read straight into the vector, sized to the file once (a settings file
+    // of 3,000 pages is 4.5 MB); past that size (a file that grew meanwhile,
+    // or the end) through a small buffer.
+    LARGE_INTEGER size = {};
+    if (GetFileSizeEx(file.get(), &size) && size.QuadPart > 0)
+        bytes.reserve(static_cast<uint64_t>(size.QuadPart) < maxSize ? static_cast<size_t>(size.QuadPart) : maxSize);
+    constexpr size_t kChunk = 0x40000;
+    char spill[0x1000];
     while (bytes.size() < maxSize) {
-        DWORD want = static_cast<DWORD>(maxSize - bytes.size() < sizeof chunk ? maxSize - bytes.size() : sizeof chunk);
+        const size_t have = bytes.size();
+        const size_t room = bytes.capacity() - have;
+        size_t want = room > 0 ? (room < kChunk ? room : kChunk) : sizeof spill;
+        if (want > maxSize - have) want = maxSize - have;
         DWORD got = 0;
-        if (!ReadFile(file.get(), chunk, want, &got, nullptr)) return false;
+        BOOL read;
+        if (room > 0) {
+            bytes.resize(have + want);
+            read = ReadFile(file.get(), bytes.data() + have, static_cast<DWORD>(want), &got, nullptr);
+            bytes.resize(have + (read ? got : 0));
+        } else {
+            read = ReadFile(file.get(), spill, static_cast<DWORD>(want), &got, nullptr);
+            if (read) bytes.insert(bytes.end(), spill, spill + got);
+        }
+        if (!read) {
+            bytes.clear();
+            return false;
+        }
         if (got == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
     }
     return true;
 }

@@ -350,6 +350,11 @@ DecodedSettings DecodeSettings(const void* data, size_t size, const UpgradeSourc
         result.pageListCut = true;
         pageCount = 0;
     }
+    // Room for the entries the file really holds (a damaged count may claim
+    // more): each is 1.5 KB, and grown one by one a long list is copied
+    // over and over.
+    const size_t entriesHeld = entrySize > 0 ? file.Remaining() / entrySize : 0;
+    s.pages.reserve(static_cast<size_t>(pageCount) < entriesHeld ? static_cast<size_t>(pageCount) : entriesHeld);
     int32_t keptCurrent = -1;
     for (int32_t i = 0; i < pageCount; ++i) {
         if (file.Remaining() < entrySize) {

@@ -1,6 +1,7 @@
 // Where the time of a start and an exit with many pages goes, in-process:
 // reading the settings file, the tab strip taking the tabs, the whole
-// start-up, the settings written and the window destroyed at exit.
+// start-up with every tab put in, the settings written and the window
+// destroyed at exit.
 //   bench_manypages.exe [pages] [runs]
 #include "benchsupport.h"
 
@@ -66,6 +67,9 @@ void Measure(int count, Row& row) {
 
     t0 = NowMs();
     if (!StartUp(GetModuleHandleA(nullptr), "", folder.ModulePath().c_str())) return;
+    // Until the queue is empty: the idle-time steps that put the remaining
+    // tabs into the strip run on a timer, so this includes all of them (the
+    // start to the first page shown is bench_startup's).
     Pump();
     row.start.Add(NowMs() - t0);
     t0 = NowMs();
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
     } lines[] = {{"read and decode the settings file", &Row::read},
                  {"encode the settings", &Row::encode},
                  {"the tab strip takes the tabs", &Row::tabs},
-                 {"start-up to the first page shown", &Row::start},
+                 {"start-up until every tab is in the strip", &Row::start},
                  {"write the settings file", &Row::save},
                  {"exit (settings written, window destroyed)", &Row::exit}};
     for (const Line& line : lines) {

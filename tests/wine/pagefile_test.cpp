@@ -184,6 +184,28 @@ bool StreamOutOfEditor(void* context, const ChunkSink& sink) {
     return stream.dwError == 0;
 }
 
+// The whole file, or its first maxSize bytes, at sizes around the reading
+// chunk (256 KB) and the limit; nothing but false for a missing file.
+TEST(ReadFileBytes, ReadsTheWholeFileOrItsFirstBytesUpToTheLimit) {
+    TempProgramFolder folder(true, false);
+    struct Case {
+        size_t fileSize, maxSize;
+    } cases[] = {{0, 100},          {1, 100},          {100, 100},        {101, 100},
+                 {0x40000, 1 << 22}, {0x40001, 1 << 22}, {(1 << 20) + 7, 1 << 22}, {(1 << 20) + 7, 0x40001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fileSize) + " bytes, at most " + std::to_string(c.maxSize));
+        std::string text(c.fileSize, '\0');
+        for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i * 7 % 26);
+        folder.WriteFile("bytes.bin", text);
+        std::vector<uint8_t> bytes = {1, 2, 3};
+        ASSERT_TRUE(ReadFileBytes(folder.File("bytes.bin").c_str(), c.maxSize, bytes));
+        EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == text.substr(0, c.maxSize));
+    }
+    std::vector<uint8_t> bytes = {1, 2, 3};
+    EXPECT_FALSE(ReadFileBytes(folder.File("missing.bin").c_str(), 100, bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
 TEST(PageFileThroughTheEditor, ATextStreamedInAndOutComesBackUnchanged) {
     HMODULE richEdit = LoadLibraryA("riched20.dll");
     ASSERT_NE(richEdit, nullptr);
